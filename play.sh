@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the game (installing what is missing) and starts it. Extra arguments go to the game,
+# for example: ./play.sh --lang Japanese
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh release
+if [[ " $* " != *" --headless "* && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "play: no display found (DISPLAY and WAYLAND_DISPLAY are empty)." >&2
+  echo "play: run it on a desktop, or headless: ./play.sh --headless --autoplay --frames 3600" >&2
+  exit 1
+fi
+exec build/release/src/zabo "$@"

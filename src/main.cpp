@@ -1,0 +1,89 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  long long frames = 0;
+  std::optional<float> dt;
+  std::uint64_t seed = 0;
+  bool seedGiven = false;
+  std::string scene;
+  std::string dataDir;
+  std::string lang;
+  std::string ads = "fill";
+  std::string screenshot;
+  bool autoplay = false;
+  int games = 0;
+  std::string logLevel = "info";
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  const CLI::Validator WholeNumber(
+      [](std::string& text) -> std::string {
+        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+          return "expected a whole number of 0 or more, got \"" + text + "\"";
+        return {};
+      },
+      "N");
+  CLI::App app{"Zabo: drop fruits, merge them, make a watermelon."};
+  app.add_flag("--headless", o.headless, "Run without a window");
+  app.add_option("--frames", o.frames, "Quit after N frames")->check(WholeNumber);
+  app.add_option("--dt", o.dt, "Fixed frame time in seconds, for exact runs")
+      ->check(CLI::Range(0.0001, 1.0));
+  auto* seedOption = app.add_option("--seed", o.seed, "Seed of the random generator");
+  app.add_option("--scene", o.scene, "Start from this scene instead of the boot scene");
+  app.add_option("--data-dir", o.dataDir, "Folder of the save file and the preferences");
+  app.add_option("--lang", o.lang, "Language of the texts")
+      ->check(CLI::IsMember({"English", "Japanese"}));
+  app.add_option("--ads", o.ads, "Outcome of the simulated ad network")
+      ->check(CLI::IsMember({"fill", "nofill", "failopen"}));
+  app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG at quit");
+  app.add_flag("--autoplay", o.autoplay, "Let a simple bot play");
+  app.add_option("--games", o.games, "With --autoplay: quit once N games have ended")
+      ->check(WholeNumber);
+  app.add_option("--log-level", o.logLevel, "Lowest level of log lines printed")
+      ->check(CLI::IsMember({"info", "warning", "error"}));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return 2;
+  }
+  o.seedGiven = seedOption->count() > 0;
+
+  using zabo::LogLevel;
+  zabo::Log::SetLevel(o.logLevel == "error"     ? LogLevel::Error
+                      : o.logLevel == "warning" ? LogLevel::Warning
+                                                : LogLevel::Info);
+
+  zabo::EngineConfig config;
+  config.seed = o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::random_device{}());
+  config.fixedFrameTime = o.dt;
+  zabo::Engine engine(config);
+  zabo::RegisterGameScenes(engine);
+  const std::string first = o.scene.empty() ? "Boot" : o.scene;
+  if (!engine.HasScene(first)) {
+    std::cerr << "zabo: there is no scene \"" << first << "\"\n";
+    return 2;
+  }
+  engine.LoadScene(first);
+  engine.Run(o.frames);
+  std::cout << engine.Summary() << std::endl;
+  return 0;
+}

@@ -1,0 +1,29 @@
+#include "platform/Input.h"
+
+namespace zabo {
+
+void Input::BeginFrame() {
+  pressed_ = false;
+  released_ = false;
+  for (const PointerEvent& e : queued_) {
+    position_ = e.position;
+    switch (e.type) {
+      case EventType::Move:
+        break;
+      case EventType::Press:
+        held_ = true;
+        pressed_ = true;
+        pressPosition_ = e.position;
+        break;
+      case EventType::Release:
+        // A release without a press (the press went to another window) is still a release.
+        held_ = false;
+        released_ = true;
+        releasePosition_ = e.position;
+        break;
+    }
+  }
+  queued_.clear();
+}
+
+}  // namespace zabo
