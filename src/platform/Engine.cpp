@@ -13,6 +13,7 @@ namespace zabo {
 namespace {
 
 Engine* g_current = nullptr;
+std::uint64_t g_lastSerial = 0;
 
 double ClockSeconds() {
   using namespace std::chrono;
@@ -35,7 +36,7 @@ class PhysicsDispatch {
 };
 
 Engine::Engine(EngineConfig config)
-    : config_(config), random_(config.seed), physics_(std::make_unique<PhysicsWorld>(*this)) {
+    : config_(config), serial_(++g_lastSerial), random_(config.seed), physics_(std::make_unique<PhysicsWorld>(*this)) {
   assert(!g_current && "only one engine runs at a time");
   g_current = this;
 }

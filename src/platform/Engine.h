@@ -53,6 +53,9 @@ class Engine {
 
   static Engine& Current();
   static bool HasCurrent();
+  // Tells engine runs apart: process-wide state that belongs to one run (a quit signal, say)
+  // compares it, so a test's second engine starts clean.
+  std::uint64_t Serial() const { return serial_; }
 
   // Clock and services.
   Time& GetTime() { return time_; }
@@ -178,6 +181,7 @@ class Engine {
   void Each(F&& moment);
 
   EngineConfig config_;
+  std::uint64_t serial_;
   Time time_;
   Random random_;
   Input input_;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+class b2Body;
+
+namespace zabo {
+
+// Settings of a body, as a template sets them up.
+struct PhysicsBodyDef {
+  bool dynamic = true;      // false: kinematic, stays where it is put
+  float mass = 1;           // kilograms, independent of the collider's area
+  float linearDamping = 0;
+  float angularDamping = 0.05f;
+  float gravityScale = 1;
+  bool bullet = false;      // continuous collision against other dynamic bodies
+  bool fixedRotation = false;
+};
+
+// A 2D rigid body on a root object. The simulated body exists from the component's creation to
+// its destruction; its pose is written back to the object after every step, and a position set on
+// the object from outside moves the body there before the next step.
+class PhysicsBody : public Component {
+  ZABO_COMPONENT(PhysicsBody)
+ public:
+  PhysicsBody() = default;
+  explicit PhysicsBody(const PhysicsBodyDef& def) : def_(def) {}
+  PhysicsBody(const PhysicsBody& other) : Component(other), def_(other.def_) {}
+  ~PhysicsBody() override;
+
+  bool Dynamic() const { return def_.dynamic; }
+  void Dynamic(bool dynamic);
+  float Mass() const { return def_.mass; }
+  void Mass(float mass);
+  Vec2 Velocity() const;
+  void Velocity(Vec2 v);
+  float AngularVelocity() const;
+  // An instantaneous impulse at the centre of mass: velocity changes by impulse / mass.
+  void AddImpulse(Vec2 impulse);
+  Vec2 WorldPosition() const;
+  bool Awake() const;
+
+  const PhysicsBodyDef& Def() const { return def_; }
+  b2Body* Box2DBody() const { return body_; }  // for platform/physics only
+  // Applies the mass after the colliders changed (keeps the set mass, moves the centre).
+  void RefreshMass();
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void Release();
+  PhysicsBodyDef def_;
+  b2Body* body_ = nullptr;
+};
+
+}  // namespace zabo
