@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/SceneSingleton.h"
+#include "platform/DateTime.h"
+#include "platform/Event.h"
+#include "platform/SaveFile.h"
+
+namespace zabo {
+
+class SaveFile;
+
+// The one persistent store of the game's data. Nothing is kept in memory: every operation reads
+// or writes the save file when it is called, and a write is complete when it returns.
+class SaveDataManager : public SceneSingleton<SaveDataManager> {
+  ZABO_COMPONENT(SaveDataManager)
+ public:
+  // An inventory entry; stored by field name.
+  struct Item {
+    int id = 0;
+    int count = 0;
+    friend bool operator==(const Item&, const Item&) = default;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Item, id, count)
+  };
+
+  const std::string RecordType_SaveDataVersion = "SaveDataVersion";
+  const std::string RecordType_LifeLastRecoverTime = "LifeLastRecoverTime";
+  const std::string RecordType_Level = "Level";
+  const std::string RecordType_Money = "Money";
+  const std::string RecordType_Diamond = "Diamond";
+  const std::string RecordType_StageScore = "StageScoreKey";
+  const std::string RecordType_WatchPointAddedVideoTimes = "WatchPointAddedVideoTimes";
+  const std::string RecordType_Items = "ZaboItems";
+  const std::string RecordType_ItemList = "ItemList";
+  const std::string RecordType_CurrentBGM = "CurrentBGM";
+  const std::string RecordType_CurrentBackground = "CurrentBackground";
+
+  SaveDataManager() = default;
+  SaveDataManager(const SaveDataManager& other) : SceneSingleton(other) {}
+
+  void Construct(SaveFile& saveFile) { saveFile_ = &saveFile; }
+  void Inject(Container& container) override { container.Call(*this, &SaveDataManager::Construct); }
+
+  void Initialize();
+
+  void SaveScore(const std::string& category, int stageNo, int score);
+  int LoadScore(const std::string& category, int stageNo);
+  void SaveBestScore(const std::string& category, int stage, int playerCorrectNum);
+  int LoadBestScore(const std::string& category, int stage);
+
+  void SaveWatchPointAddedVideoTimes(int times);
+  int LoadWatchPointAddedVideoTimes();
+
+  void SaveLifeLastRecoverTime(const DateTime& last);
+  DateTime LoadLifeLastRecoverTime();
+
+  int GetMoney();
+  void SaveMoney(int money);
+  int SaveAddMoney(int money);
+
+  int GetDiamond();
+  void SaveDiamond(int diamond);
+  int SaveAddDiamond(int money);
+  void UseDiamond(int price);
+
+  int GetShopLevel();
+  bool LevelUpShop();
+  void LevelDownShop();
+
+  bool HasItem(int itemId);
+  int GetItemCount(int itemId);
+  void AddItem(int itemId, int itemCount);
+  bool ConsumeItem(int itemId, int consumeItemCount);
+
+  std::vector<int> LoadPurchaseProduct();
+  // Nothing writes these two; an absent key reads as empty text and 0.
+  std::string GetCurrentBGM();
+  int LoadBackgroundIndex();
+
+  // Raised synchronously after every write of the coins.
+  Event<> MoneyUpdated;
+
+ private:
+  void CreateInitialData_SaveDataVersion1();
+  int SaveShopLevel(int level);
+  std::vector<Item> LoadItems();
+  std::string ScoreKey(const std::string& category, int stageNo) const;
+  SaveFile& File();
+
+  SaveFile* saveFile_ = nullptr;
+};
+
+}  // namespace zabo
