@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+#include "platform/Log.h"
+#include "platform/SaveFile.h"
+#include "support/TempFolder.h"
+
+namespace zabo {
+
+// The inventory record as the save data keeps it.
+struct TestItem {
+  std::int32_t id = 0;
+  std::int32_t count = 0;
+  friend bool operator==(const TestItem&, const TestItem&) = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TestItem, id, count)
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> DamagedFiles(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("save.db.damaged-"))
+      found.push_back(entry.path());
+  return found;
+}
+
+class SaveFileTest : public ::testing::Test {
+ protected:
+  fs::path File() const { return folder_ / SaveFile::kFileName; }
+  test::TempFolder folder_;
+};
+
+TEST_F(SaveFileTest, EveryValueTypeSurvivesReopening) {
+  const DateTime when{2024, 2, 29, 23, 59, 58};
+  const std::vector<TestItem> items{{2, 1}, {1, 0}, {4, 12}};
+  {
+    SaveFile save(File());
+    save.Save<std::int32_t>("Money", -2147483647 - 1);
+    save.Save("Level", 7);
+    save.Save("Ratio", 0.1f);
+    save.Save("Seen", true);
+    save.Save<std::string>("Name", "ゆず \"yuzu\", line\nbreak");
+    save.Save("LifeLastRecoverTime", when);
+    save.Save("ItemList", std::vector<int>{3, 1, 2});
+    save.Save("Empty", std::vector<int>{});
+    save.Save("ZaboItems", items);
+    save.Save("Level", 8);  // overwrite
+  }
+  SaveFile save(File());
+  EXPECT_EQ(save.Load<std::int32_t>("Money"), -2147483647 - 1);
+  EXPECT_EQ(save.Load<int>("Level"), 8);
+  EXPECT_EQ(save.Load<float>("Ratio"), 0.1f);
+  EXPECT_TRUE(save.Load<bool>("Seen"));
+  EXPECT_EQ(save.Load<std::string>("Name"), "ゆず \"yuzu\", line\nbreak");
+  EXPECT_EQ(save.Load<DateTime>("LifeLastRecoverTime"), when);
+  EXPECT_EQ(save.Load<std::vector<int>>("ItemList"), (std::vector<int>{3, 1, 2}));
+  EXPECT_TRUE(save.Load<std::vector<int>>("Empty").empty());
+  EXPECT_EQ(save.Load<std::vector<TestItem>>("ZaboItems"), items);
+
+  // Defaults only stand in for absent keys.
+  EXPECT_FALSE(save.HasKey("Diamond"));
+  EXPECT_EQ(save.Load<int>("Diamond", 30), 30);
+  EXPECT_EQ(save.Load<int>("Level", 30), 8);
+  EXPECT_FALSE(save.HasKey("Diamond"));
+}
+
+TEST_F(SaveFileTest, StoredFormIsJsonByFieldName) {
+  SaveFile save(File());
+  save.Save("ZaboItems", std::vector<TestItem>{{2, 1}});
+  save.Save("LifeLastRecoverTime", DateTime{1999, 1, 1, 12, 34, 56});
+  EXPECT_EQ(save.Store().Get("ZaboItems"), R"([{"count":1,"id":2}])");
+  EXPECT_EQ(save.Store().Get("LifeLastRecoverTime"), R"("1999/01/01 12:34:56")");
+}
+
+TEST_F(SaveFileTest, WrongTypeNamesTheKey) {
+  SaveFile save(File());
+  save.Save("Money", 2.5f);
+  save.Save("Flag", true);
+  save.Save<std::string>("Text", "12");
+  save.Save("Big", 5000000000LL);
+  save.Save("Mixed", std::vector<double>{1, 2.5});
+  save.Save("ItemList", std::vector<int>{1});
+  save.Save<std::string>("When", "not a date");
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"Money", [&] { save.Load<int>("Money"); }},
+      {"Flag", [&] { save.Load<int>("Flag"); }},
+      {"Text", [&] { save.Load<int>("Text", 0); }},
+      {"Big", [&] { save.Load<std::int32_t>("Big"); }},
+      {"Mixed", [&] { save.Load<std::vector<int>>("Mixed"); }},
+      {"ItemList", [&] { save.Load<std::vector<TestItem>>("ItemList"); }},
+      {"Money", [&] { save.Load<std::string>("Money"); }},
+      {"When", [&] { save.Load<DateTime>("When"); }},
+      {"Absent", [&] { save.Load<int>("Absent"); }},
+  };
+  for (const auto& [key, load] : cases) {
+    try {
+      load();
+      ADD_FAILURE() << "no error for key " << key;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("\"" + key + "\""), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(SaveFileDamageTest, DamagedFilesAreMovedAsideAndAFreshOneWorks) {
+  auto writeRandom = [](const fs::path& file) {
+    std::mt19937 random(7);
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 8192; ++i) out.put(static_cast<char>(random()));
+  };
+  auto writeTruncated = [](const fs::path& file) {
+    {
+      SaveFile save(file);
+      for (int i = 0; i < 400; ++i)
+        save.Save("key" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
+    }
+    fs::resize_file(file, fs::file_size(file) / 2);
+  };
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> damages = {
+      {"random bytes", writeRandom}, {"truncated", writeTruncated}};
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    test::TempFolder folder;
+    const fs::path file = folder / SaveFile::kFileName;
+    damage(file);
+    const auto damagedSize = fs::file_size(file);
+    LogCapture log;
+    {
+      SaveFile save(file);
+      EXPECT_FALSE(save.HasKey("key1"));
+      save.Save("Money", 100);
+      EXPECT_EQ(save.Load<int>("Money"), 100);
+      EXPECT_EQ(log.Count(LogLevel::Error, "moved aside"), 1);
+    }
+    const auto aside = DamagedFiles(folder.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(fs::file_size(aside[0]), damagedSize);  // kept as it was, for recovery
+    SaveFile reopened(file);
+    EXPECT_EQ(reopened.Load<int>("Money"), 100);
+    EXPECT_EQ(log.Count(LogLevel::Error, "moved aside"), 1);
+  }
+}
+
+// A process that saves in a loop is killed at random moments; each time the file must open as it
+// is, with every key holding one of the values it was given.
+TEST_F(SaveFileTest, SurvivesBeingKilledWhileSaving) {
+  std::mt19937 random(20240601);
+  constexpr int kRounds = 40;
+  int roundsWithWrites = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      try {
+        SaveFile save(File());
+        for (int i = 0;; ++i) {
+          const int value = round * 1000000 + i;
+          save.Save("Counter", value);
+          save.Save<std::string>("Text", "value-" + std::to_string(value));
+          save.Save("List", std::vector<int>{value, value + 1, value + 2});
+          save.Save("Items", std::vector<TestItem>(1 + i % 5, TestItem{value, i}));
+        }
+      } catch (...) {
+      }
+      _exit(1);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself in round " << round;
+
+    LogCapture log;
+    SaveFile save(File());
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), 0) << "round " << round;
+    if (!save.HasKey("Counter")) continue;
+    const int counter = save.Load<int>("Counter");
+    EXPECT_LE(counter / 1000000, round);
+    if (counter / 1000000 == round) ++roundsWithWrites;
+    const std::string text = save.Load<std::string>("Text", "value-0");
+    ASSERT_TRUE(text.starts_with("value-")) << text;
+    const int textValue = std::stoi(text.substr(6));
+    // Text is saved right after Counter: it holds the same value or the one before.
+    EXPECT_LE(textValue, counter);
+    if (counter % 1000000 != 0) {
+      EXPECT_GE(textValue, counter - 1) << text;
+    }
+    if (save.HasKey("List")) {
+      const auto list = save.Load<std::vector<int>>("List");
+      ASSERT_EQ(list.size(), 3u);
+      EXPECT_EQ(list[1], list[0] + 1);
+      EXPECT_EQ(list[2], list[0] + 2);
+    }
+    if (save.HasKey("Items")) {
+      const auto items = save.Load<std::vector<TestItem>>("Items");
+      ASSERT_FALSE(items.empty());
+      for (const auto& item : items) EXPECT_EQ(item, items.front());
+      EXPECT_EQ(static_cast<int>(items.size()), 1 + items.front().count % 5);
+    }
+  }
+  EXPECT_TRUE(DamagedFiles(folder_.Path()).empty());
+  // The kills must have landed while saving, not before the first save.
+  EXPECT_GT(roundsWithWrites, kRounds / 2);
+}
+
+}  // namespace
+}  // namespace zabo
