@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+namespace zabo {
+
+// The folder of the save file and the preferences: SDL's preference path for the maker "Brelin"
+// and the game "Zabo", or the folder given with --data-dir.
+class DataFolder {
+ public:
+  static constexpr const char* kOrganization = "Brelin";
+  static constexpr const char* kApplication = "Zabo";
+
+  // Replaces SDL's preference path from now on; an empty path goes back to it.
+  static void Override(std::filesystem::path folder);
+  // The folder, created if missing. If SDL knows no preference path (or it cannot be created),
+  // an error is logged and a "zabo-data" folder in the working directory is used instead.
+  static std::filesystem::path Path();
+};
+
+}  // namespace zabo

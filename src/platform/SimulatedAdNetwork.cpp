@@ -1,0 +1,451 @@
+#include "platform/SimulatedAdNetwork.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace zabo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kErrorNoFill = 3;
+constexpr int kErrorCannotOpen = 1;
+constexpr float kCloseSize = 120;
+constexpr float kCloseMargin = 40;
+
+template <class Handler, class... Args>
+void CallAll(const std::vector<Handler>& handlers, const Args&... args) {
+  for (const auto& handler : handlers)
+    if (handler) handler(args...);
+}
+
+}  // namespace
+
+// The part of a full-screen ad that the network works with, whatever its kind.
+struct SimAdState {
+  mutable std::mutex mutex;
+  std::weak_ptr<SimulatedAdNetwork::Core> core;
+  std::string adUnitId;
+  std::string responseInfo;
+  bool shown = false;
+  bool destroyed = false;
+  std::vector<std::function<void()>> opened, closed;
+  std::vector<std::function<void(const AdError&)>> failed;
+
+  virtual ~SimAdState() = default;
+
+  bool CanShow() const {
+    std::lock_guard lock(mutex);
+    return !shown && !destroyed;
+  }
+  template <class List>
+  List Copy(const List& list) {
+    std::lock_guard lock(mutex);
+    return list;
+  }
+};
+
+struct SimulatedAdNetwork::Core {
+  Options options;
+  mutable std::mutex mutex;
+  std::condition_variable wake;
+  std::map<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> jobs;
+  std::uint64_t nextJob = 0;
+  int runningJobs = 0;
+  bool stop = false;
+  std::thread worker;
+
+  AdFillMode mode = AdFillMode::Fill;
+  bool pauseOnBackground = false;
+  int nextAdNumber = 1;
+
+  struct Overlay {
+    AdOverlay view;
+    std::shared_ptr<SimAdState> ad;
+    std::function<void(const AdReward&)> onEarned;
+  };
+  std::optional<Overlay> overlay;
+
+  struct Banner {
+    AdBannerStrip strip;
+    bool destroyed = false;
+    std::uint64_t loadGeneration = 0;
+    std::vector<std::function<void()>> loaded;
+    std::vector<std::function<void(const AdError&)>> failed;
+  };
+  std::map<int, Banner> banners;
+
+  void Post(double delaySeconds, std::function<void()> job) {
+    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(delaySeconds));
+    {
+      std::lock_guard lock(mutex);
+      if (stop) return;
+      jobs.emplace(std::make_pair(due, nextJob++), std::move(job));
+    }
+    wake.notify_one();
+  }
+
+  void Work() {
+    std::unique_lock lock(mutex);
+    while (!stop) {
+      if (jobs.empty()) {
+        wake.wait(lock);
+        continue;
+      }
+      const auto due = jobs.begin()->first.first;
+      if (Clock::now() < due) {
+        wake.wait_until(lock, due);
+        continue;
+      }
+      auto job = std::move(jobs.begin()->second);
+      jobs.erase(jobs.begin());
+      ++runningJobs;
+      lock.unlock();
+      Engine::Guard("an ad network callback", job);
+      lock.lock();
+      --runningJobs;
+    }
+  }
+
+  void Stop() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+      jobs.clear();
+    }
+    wake.notify_all();
+    if (worker.joinable()) worker.join();
+  }
+
+  AdFillMode CurrentMode() const {
+    std::lock_guard lock(mutex);
+    return mode;
+  }
+
+  std::string NewResponseInfo(const std::string& adUnitId) {
+    std::lock_guard lock(mutex);
+    return "SimulatedAdNetwork response #" + std::to_string(nextAdNumber++) + " for " + adUnitId;
+  }
+
+  // Called by the ads' Show (main thread).
+  void Show(const std::shared_ptr<SimAdState>& ad, AdOverlay::Kind kind,
+            std::function<void(const AdReward&)> onEarned) {
+    std::optional<AdError> refusal;
+    {
+      std::lock_guard lock(mutex);
+      if (!ad->CanShow())
+        refusal = AdError{kErrorCannotOpen, "The ad has already been shown or was destroyed."};
+      else if (overlay)
+        refusal = AdError{kErrorCannotOpen, "Another ad is showing."};
+      else if (mode == AdFillMode::FailOpen)
+        refusal = AdError{kErrorCannotOpen, "The simulated ad failed to open."};
+      {
+        std::lock_guard adLock(ad->mutex);
+        ad->shown = true;
+      }
+      if (!refusal) {
+        Overlay o;
+        o.view.kind = kind;
+        o.view.adUnitId = ad->adUnitId;
+        o.view.length = kind == AdOverlay::Kind::Rewarded ? options.rewardedSeconds : 0;
+        o.view.closeButton = {kCanvasWidth - kCloseMargin - kCloseSize, kCloseMargin, kCloseSize,
+                              kCloseSize};
+        o.ad = ad;
+        o.onEarned = std::move(onEarned);
+        overlay = std::move(o);
+      }
+    }
+    if (refusal)
+      Post(0, [ad, error = *refusal] { CallAll(ad->Copy(ad->failed), error); });
+    else
+      Post(0, [ad] { CallAll(ad->Copy(ad->opened)); });
+  }
+
+  void Advance(float seconds) {
+    std::lock_guard lock(mutex);
+    if (!overlay) return;
+    overlay->view.secondsShown += std::max(0.0f, seconds);
+    if (overlay->view.kind == AdOverlay::Kind::Rewarded &&
+        overlay->view.secondsShown >= overlay->view.length)
+      EndLocked();
+  }
+
+  // With the mutex held: the rewarded overlay has reached its end.
+  void EndLocked() {
+    if (!overlay || overlay->view.kind != AdOverlay::Kind::Rewarded || overlay->view.ended) return;
+    overlay->view.ended = true;
+    overlay->view.secondsShown = std::max(overlay->view.secondsShown, overlay->view.length);
+    auto onEarned = overlay->onEarned;
+    jobs.emplace(std::make_pair(Clock::now(), nextJob++), [onEarned] {
+      if (onEarned) onEarned(AdReward{"Reward", 1});
+    });
+    wake.notify_one();
+  }
+};
+
+namespace {
+
+template <class Interface>
+class SimFullScreenAd : public Interface, public SimAdState {
+ public:
+  bool CanShowAd() const override { return CanShow(); }
+  void Destroy() override {
+    std::lock_guard lock(mutex);
+    destroyed = true;
+  }
+  std::string ResponseInfo() const override { return responseInfo; }
+  void OnAdFullScreenContentOpened(std::function<void()> handler) override {
+    std::lock_guard lock(mutex);
+    opened.push_back(std::move(handler));
+  }
+  void OnAdFullScreenContentClosed(std::function<void()> handler) override {
+    std::lock_guard lock(mutex);
+    closed.push_back(std::move(handler));
+  }
+  void OnAdFullScreenContentFailed(std::function<void(const AdError&)> handler) override {
+    std::lock_guard lock(mutex);
+    failed.push_back(std::move(handler));
+  }
+};
+
+class SimInterstitial final : public SimFullScreenAd<InterstitialAd>,
+                              public std::enable_shared_from_this<SimInterstitial> {
+ public:
+  void Show() override {
+    if (auto c = core.lock()) c->Show(shared_from_this(), AdOverlay::Kind::Interstitial, nullptr);
+  }
+};
+
+class SimRewarded final : public SimFullScreenAd<RewardedAd>,
+                          public std::enable_shared_from_this<SimRewarded> {
+ public:
+  void Show(std::function<void(const AdReward&)> onEarned) override {
+    if (auto c = core.lock())
+      c->Show(shared_from_this(), AdOverlay::Kind::Rewarded, std::move(onEarned));
+  }
+};
+
+class SimBanner final : public BannerView {
+ public:
+  SimBanner(std::weak_ptr<SimulatedAdNetwork::Core> core, int id)
+      : core_(std::move(core)), id_(id) {}
+
+  void LoadAd(const AdRequest&) override {
+    auto c = core_.lock();
+    if (!c) return;
+    std::uint64_t generation;
+    {
+      std::lock_guard lock(c->mutex);
+      auto it = c->banners.find(id_);
+      if (it == c->banners.end() || it->second.destroyed) return;
+      generation = ++it->second.loadGeneration;
+    }
+    SimulatedAdNetwork::Core* raw = c.get();
+    const int id = id_;
+    c->Post(c->options.loadDelaySeconds, [raw, id, generation] {
+      std::vector<std::function<void()>> loaded;
+      std::vector<std::function<void(const AdError&)>> failed;
+      bool fill;
+      {
+        std::lock_guard lock(raw->mutex);
+        auto it = raw->banners.find(id);
+        if (it == raw->banners.end() || it->second.destroyed ||
+            it->second.loadGeneration != generation)
+          return;
+        fill = raw->mode != AdFillMode::NoFill;
+        if (fill) it->second.strip.loaded = true;
+        loaded = it->second.loaded;
+        failed = it->second.failed;
+      }
+      if (fill)
+        CallAll(loaded);
+      else
+        CallAll(failed, AdError{kErrorNoFill, "No fill."});
+    });
+  }
+  void Show() override { SetVisible(true); }
+  void Hide() override { SetVisible(false); }
+  void Destroy() override {
+    Edit([](SimulatedAdNetwork::Core::Banner& b) { b.destroyed = true; });
+  }
+  void OnBannerAdLoaded(std::function<void()> handler) override {
+    Edit([&](SimulatedAdNetwork::Core::Banner& b) { b.loaded.push_back(std::move(handler)); });
+  }
+  void OnBannerAdLoadFailed(std::function<void(const AdError&)> handler) override {
+    Edit([&](SimulatedAdNetwork::Core::Banner& b) { b.failed.push_back(std::move(handler)); });
+  }
+
+ private:
+  void SetVisible(bool visible) {
+    Edit([&](SimulatedAdNetwork::Core::Banner& b) { b.strip.visible = visible; });
+  }
+  template <class F>
+  void Edit(F&& edit) {
+    auto c = core_.lock();
+    if (!c) return;
+    std::lock_guard lock(c->mutex);
+    if (auto it = c->banners.find(id_); it != c->banners.end()) edit(it->second);
+  }
+
+  std::weak_ptr<SimulatedAdNetwork::Core> core_;
+  int id_;
+};
+
+}  // namespace
+
+SimulatedAdNetwork::SimulatedAdNetwork(Options options) : core_(std::make_shared<Core>()) {
+  core_->options = options;
+  core_->mode = options.mode;
+  core_->worker = std::thread([core = core_.get()] { core->Work(); });
+}
+
+SimulatedAdNetwork::~SimulatedAdNetwork() {
+  core_->Stop();
+}
+
+std::optional<AdFillMode> SimulatedAdNetwork::ParseMode(std::string_view text) {
+  if (text == "fill") return AdFillMode::Fill;
+  if (text == "nofill") return AdFillMode::NoFill;
+  if (text == "failopen") return AdFillMode::FailOpen;
+  return std::nullopt;
+}
+
+AdFillMode SimulatedAdNetwork::Mode() const {
+  return core_->CurrentMode();
+}
+
+void SimulatedAdNetwork::SetMode(AdFillMode mode) {
+  std::lock_guard lock(core_->mutex);
+  core_->mode = mode;
+}
+
+void SimulatedAdNetwork::Initialize(std::function<void()> onComplete) {
+  core_->Post(0, [onComplete = std::move(onComplete)] {
+    if (onComplete) onComplete();
+  });
+}
+
+void SimulatedAdNetwork::SetiOSAppPauseOnBackground(bool pause) {
+  std::lock_guard lock(core_->mutex);
+  core_->pauseOnBackground = pause;
+}
+
+AdSize SimulatedAdNetwork::AnchoredAdaptiveBannerSize() const {
+  // A portrait phone 360 dp wide gets an anchored adaptive banner about 56 dp high.
+  return {360, 56};
+}
+
+std::shared_ptr<BannerView> SimulatedAdNetwork::CreateBannerView(const std::string& adUnitId,
+                                                                 AdSize size, AdPosition position) {
+  std::lock_guard lock(core_->mutex);
+  const int id = core_->nextAdNumber++;
+  Core::Banner banner;
+  banner.strip.adUnitId = adUnitId;
+  banner.strip.position = position;
+  const float height =
+      size.width > 0 ? std::min(kCanvasHeight, kCanvasWidth * size.height / size.width) : 0;
+  banner.strip.rect = {0, position == AdPosition::Bottom ? kCanvasHeight - height : 0, kCanvasWidth,
+                       height};
+  core_->banners.emplace(id, std::move(banner));
+  return std::make_shared<SimBanner>(core_, id);
+}
+
+void SimulatedAdNetwork::LoadInterstitial(const std::string& adUnitId, const AdRequest&,
+                                          InterstitialLoadHandler handler) {
+  Core* core = core_.get();
+  std::weak_ptr<Core> weak = core_;
+  core->Post(core->options.loadDelaySeconds, [core, weak, adUnitId, handler] {
+    if (core->CurrentMode() == AdFillMode::NoFill) {
+      if (handler) handler(nullptr, AdError{kErrorNoFill, "No fill."});
+      return;
+    }
+    auto ad = std::make_shared<SimInterstitial>();
+    ad->core = weak;
+    ad->adUnitId = adUnitId;
+    ad->responseInfo = core->NewResponseInfo(adUnitId);
+    if (handler) handler(ad, std::nullopt);
+  });
+}
+
+void SimulatedAdNetwork::LoadRewarded(const std::string& adUnitId, const AdRequest&,
+                                      RewardedLoadHandler handler) {
+  Core* core = core_.get();
+  std::weak_ptr<Core> weak = core_;
+  core->Post(core->options.loadDelaySeconds, [core, weak, adUnitId, handler] {
+    if (core->CurrentMode() == AdFillMode::NoFill) {
+      if (handler) handler(nullptr, AdError{kErrorNoFill, "No fill."});
+      return;
+    }
+    auto ad = std::make_shared<SimRewarded>();
+    ad->core = weak;
+    ad->adUnitId = adUnitId;
+    ad->responseInfo = core->NewResponseInfo(adUnitId);
+    if (handler) handler(ad, std::nullopt);
+  });
+}
+
+std::optional<AdOverlay> SimulatedAdNetwork::CurrentOverlay() const {
+  std::lock_guard lock(core_->mutex);
+  if (!core_->overlay) return std::nullopt;
+  return core_->overlay->view;
+}
+
+void SimulatedAdNetwork::CloseOverlay() {
+  std::shared_ptr<SimAdState> ad;
+  {
+    std::lock_guard lock(core_->mutex);
+    if (!core_->overlay) return;
+    ad = core_->overlay->ad;
+    core_->overlay.reset();
+  }
+  core_->Post(0, [ad] { CallAll(ad->Copy(ad->closed)); });
+}
+
+void SimulatedAdNetwork::WatchToEnd() {
+  std::lock_guard lock(core_->mutex);
+  core_->EndLocked();
+}
+
+bool SimulatedAdNetwork::Tap(float x, float y) {
+  bool onClose;
+  {
+    std::lock_guard lock(core_->mutex);
+    if (!core_->overlay) return false;
+    onClose = core_->overlay->view.closeButton.Contains(x, y);
+  }
+  if (onClose) CloseOverlay();
+  return true;
+}
+
+void SimulatedAdNetwork::Update(float unscaledDeltaTime) {
+  core_->Advance(unscaledDeltaTime);
+}
+
+void SimulatedAdNetwork::AttachTo(Engine& engine) {
+  engine.AddFrameService([weak = std::weak_ptr<Core>(core_), &engine] {
+    if (auto core = weak.lock()) core->Advance(engine.GetTime().unscaledDeltaTime);
+  });
+}
+
+std::vector<AdBannerStrip> SimulatedAdNetwork::Banners() const {
+  std::lock_guard lock(core_->mutex);
+  std::vector<AdBannerStrip> strips;
+  for (const auto& [id, banner] : core_->banners)
+    if (!banner.destroyed) strips.push_back(banner.strip);
+  return strips;
+}
+
+bool SimulatedAdNetwork::Idle() const {
+  std::lock_guard lock(core_->mutex);
+  return core_->jobs.empty() && core_->runningJobs == 0;
+}
+
+}  // namespace zabo

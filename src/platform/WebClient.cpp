@@ -1,0 +1,251 @@
+#include "platform/WebClient.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <curl/curl.h>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace zabo {
+namespace {
+
+struct Transfer {
+  std::shared_ptr<WebRequest::State> state;
+  CURL* easy = nullptr;
+  std::size_t maxBody = 0;
+  bool tooLarge = false;
+  std::string reason;  // reason phrase of the last status line
+  char errorText[CURL_ERROR_SIZE] = {};
+};
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const std::size_t n = size * count;
+  if (t->state->result.body.size() + n > t->maxBody) {
+    t->tooLarge = true;
+    return 0;  // anything but n makes curl stop the transfer
+  }
+  t->state->result.body.append(data, n);
+  return n;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const std::size_t n = size * count;
+  std::string_view line(data, n);
+  if (line.starts_with("HTTP/")) {
+    // "HTTP/1.1 404 Not Found\r\n": a new answer (after a redirect) starts a new reason.
+    t->reason.clear();
+    const auto first = line.find(' ');
+    const auto second = first == std::string_view::npos ? first : line.find(' ', first + 1);
+    if (second != std::string_view::npos) {
+      auto reason = line.substr(second + 1);
+      while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n'))
+        reason.remove_suffix(1);
+      t->reason = std::string(reason);
+    }
+  }
+  return n;
+}
+
+std::optional<Image> Decode(const std::string& bytes, std::string& error) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!stream) {
+    error = SDL_GetError();
+    return std::nullopt;
+  }
+  SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+  if (!loaded) {
+    error = IMG_GetError();
+    return std::nullopt;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    error = SDL_GetError();
+    return std::nullopt;
+  }
+  Image image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+  image.rgba.resize(row * rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(
+        image.rgba.data() + row * y,
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(rgba->pitch) * y,
+        row);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+}  // namespace
+
+struct WebClient::Impl {
+  WebClientOptions options;
+  CURLM* multi = nullptr;
+  std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+
+  WebRequest Start(std::string url, WebRequest::Type type);
+  void Finish(Transfer& t, CURLcode code);
+  void Remove(CURL* easy);
+  void Poll();
+};
+
+WebClient::WebClient(WebClientOptions options) : impl_(std::make_shared<Impl>()) {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  impl_->options = std::move(options);
+  impl_->multi = curl_multi_init();
+}
+
+WebClient::~WebClient() {
+  for (auto& [easy, t] : impl_->transfers) {
+    curl_multi_remove_handle(impl_->multi, easy);
+    curl_easy_cleanup(easy);
+    if (!t->state->done) {
+      t->state->done = true;
+      t->state->result = WebResult{};
+      t->state->result.networkError = true;
+      t->state->result.error = "cancelled";
+    }
+  }
+  impl_->transfers.clear();
+  curl_multi_cleanup(impl_->multi);
+}
+
+WebRequest WebClient::GetText(std::string url) {
+  return impl_->Start(std::move(url), WebRequest::Type::Text);
+}
+
+WebRequest WebClient::GetImage(std::string url) {
+  return impl_->Start(std::move(url), WebRequest::Type::Image);
+}
+
+void WebClient::Poll() {
+  impl_->Poll();
+}
+
+void WebClient::AttachTo(Engine& engine) {
+  engine.AddFrameService([weak = std::weak_ptr<Impl>(impl_)] {
+    if (auto impl = weak.lock()) impl->Poll();
+  });
+}
+
+int WebClient::Running() const {
+  return static_cast<int>(impl_->transfers.size());
+}
+
+const WebClientOptions& WebClient::Options() const {
+  return impl_->options;
+}
+
+WebRequest WebClient::Impl::Start(std::string url, WebRequest::Type type) {
+  auto state = std::make_shared<WebRequest::State>();
+  state->url = url;
+  state->type = type;
+  auto fail = [&](std::string why) {
+    state->done = true;
+    state->result.networkError = true;
+    state->result.error = std::move(why);
+    return WebRequest(state);
+  };
+  auto t = std::make_unique<Transfer>();
+  t->state = state;
+  t->maxBody = options.maxBodyBytes;
+  t->easy = curl_easy_init();
+  if (!t->easy) return fail("cannot start a transfer");
+  CURL* e = t->easy;
+  curl_easy_setopt(e, CURLOPT_URL, state->url.c_str());
+  curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(e, CURLOPT_MAXREDIRS, options.maxRedirects);
+  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+  curl_easy_setopt(e, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
+  // An announced length over the cap is refused before the body is read.
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(e, CURLOPT_USERAGENT, options.userAgent.c_str());
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+  if (curl_multi_add_handle(multi, e) != CURLM_OK) {
+    curl_easy_cleanup(e);
+    return fail("cannot start a transfer");
+  }
+  transfers.emplace(e, std::move(t));
+  return WebRequest(state);
+}
+
+void WebClient::Impl::Remove(CURL* easy) {
+  curl_multi_remove_handle(multi, easy);
+  curl_easy_cleanup(easy);
+  transfers.erase(easy);
+}
+
+void WebClient::Impl::Finish(Transfer& t, CURLcode code) {
+  WebResult& r = t.state->result;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+  if (const char* effective = nullptr;
+      curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+    r.finalUrl = effective;
+  if (code == CURLE_FILESIZE_EXCEEDED || t.tooLarge) {
+    r.networkError = true;
+    r.error = "the answer is larger than " + std::to_string(t.maxBody) + " bytes";
+    r.body.clear();
+  } else if (code != CURLE_OK) {
+    r.networkError = true;
+    r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+    r.body.clear();
+  } else if (r.status >= 400) {
+    r.httpError = true;
+    r.error = "HTTP " + std::to_string(r.status) + (t.reason.empty() ? "" : " " + t.reason);
+  } else if (t.state->type == WebRequest::Type::Image) {
+    std::string why;
+    r.image = Decode(r.body, why);
+    if (!r.image) {
+      r.decodeError = true;
+      r.error = "the answer is no picture: " + why;
+    }
+  }
+  t.state->done = true;
+}
+
+void WebClient::Impl::Poll() {
+  // Requests cancelled through their handle since the last poll.
+  for (auto it = transfers.begin(); it != transfers.end();) {
+    auto next = std::next(it);
+    if (it->second->state->abortRequested) Remove(it->first);
+    it = next;
+  }
+  if (transfers.empty()) return;
+  int running = 0;
+  if (const CURLMcode code = curl_multi_perform(multi, &running); code != CURLM_OK)
+    Log::Error(std::string("Web requests stalled: ") + curl_multi_strerror(code));
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    CURL* easy = message->easy_handle;
+    const CURLcode code = message->data.result;
+    auto it = transfers.find(easy);
+    if (it == transfers.end()) continue;
+    Finish(*it->second, code);
+    Remove(easy);
+  }
+}
+
+}  // namespace zabo

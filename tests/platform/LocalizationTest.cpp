@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "platform/Localization.h"
+#include "platform/Log.h"
+
+namespace zabo {
+namespace {
+
+TEST(LocalizationTest, ReadsQuotedFieldsOfTheTermTable) {
+  // A byte-order mark, CRLF rows, a comma, a doubled quote and line breaks inside quotes.
+  const std::string csv =
+      "\xEF\xBB\xBFTerm,English,Japanese\r\n"
+      "Sold Out,Sold Out,売り切れ\r\n"
+      "\"PointDialogLimitText\",\"Watched {0}, limit {1}\",\"本日の視聴 {0}/{1}\r\n回\"\r\n"
+      "Quote,\"Say \"\"hi\"\"\",\"「こんにちは」\"\n"
+      "\n"
+      "NoJapanese,Only English,\n"
+      "Last,\"a\nb\",\"最後\"";
+  Localization l;
+  ASSERT_TRUE(l.LoadText(csv));
+  EXPECT_EQ(l.Languages(), (std::vector<std::string>{"English", "Japanese"}));
+  l.SetLanguage("English");
+  EXPECT_EQ(l.Translate("Sold Out"), "Sold Out");
+  EXPECT_EQ(l.Translate("PointDialogLimitText"), "Watched {0}, limit {1}");
+  EXPECT_EQ(l.Translate("Quote"), "Say \"hi\"");
+  EXPECT_EQ(l.Translate("Last"), "a\nb");
+  l.SetLanguage("Japanese");
+  EXPECT_EQ(l.Translate("Sold Out"), "売り切れ");
+  EXPECT_EQ(l.Translate("PointDialogLimitText"), "本日の視聴 {0}/{1}\n回");
+  EXPECT_EQ(l.Translate("Quote"), "「こんにちは」");
+  EXPECT_EQ(l.Translate("Last"), "最後");
+}
+
+TEST(LocalizationTest, MissingTermYieldsItselfWithOneWarning) {
+  Localization l;
+  ASSERT_TRUE(l.LoadText("Term,English,Japanese\nNoJapanese,Only English,\n"));
+  l.SetLanguage("Japanese");
+  LogCapture log;
+  EXPECT_EQ(l.Translate("Unknown term"), "Unknown term");
+  EXPECT_EQ(l.Translate("Unknown term"), "Unknown term");
+  EXPECT_EQ(l.Translate("NoJapanese"), "NoJapanese");  // empty cell counts as missing
+  EXPECT_EQ(log.Count(LogLevel::Warning, "Unknown term"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "NoJapanese"), 1);
+}
+
+TEST(LocalizationTest, BrokenTablesAreReportedNotFatal) {
+  Localization l;
+  LogCapture log;
+  EXPECT_FALSE(l.LoadText("Key,English\nA,B\n"));
+  EXPECT_EQ(log.Count(LogLevel::Error, "Term"), 1);
+  // Rows before an unclosed quote are kept.
+  EXPECT_FALSE(l.LoadText("Term,English\nA,Alpha\nB,\"Beta\nC,Gamma\n"));
+  EXPECT_EQ(log.Count(LogLevel::Error, "line 3"), 1);
+  l.SetLanguage("English");
+  EXPECT_EQ(l.Translate("A"), "Alpha");
+  EXPECT_FALSE(l.HasTerm("B"));
+  EXPECT_FALSE(l.LoadFile("/nonexistent/terms.csv"));
+}
+
+TEST(LocalizationTest, LanguageFromPreferredLocales) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"ja_JP"}, "Japanese"},         {{"ja"}, "Japanese"},
+      {{"ja-JP.UTF-8"}, "Japanese"},   {{"fr_FR"}, "English"},
+      {{"fr", "ja"}, "Japanese"},  // French is not offered; Japanese is the next choice
+      {{"en_US", "ja_JP"}, "English"}, {{}, "English"},
+  };
+  for (const auto& [locales, language] : cases)
+    EXPECT_EQ(Localization::LanguageFromLocales(locales), language)
+        << (locales.empty() ? "(none)" : locales.front());
+}
+
+TEST(LocalizationTest, ShippedTableLoadsAndOverrideWins) {
+  Localization l;
+  LogCapture log;
+  ASSERT_TRUE(l.LoadFile(Localization::DefaultTablePath()));
+  EXPECT_EQ(log.Count(LogLevel::Warning, ""), 0);  // no duplicate terms
+  l.ChooseLanguage("Japanese");
+  EXPECT_EQ(l.CurrentLanguage(), "Japanese");
+  EXPECT_EQ(l.Translate("TestAdClose"), "閉じる");
+}
+
+}  // namespace
+}  // namespace zabo

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "support/TempFolder.h"
+
+namespace zabo {
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return folder_ / Preferences::kFileName; }
+  test::TempFolder folder_;
+};
+
+TEST_F(PreferencesTest, OnlySavedValuesSurviveReopening) {
+  {
+    Preferences prefs(File());
+    prefs.SetInt("HouseAd_LaunchAppKey", 3);
+    prefs.SetString("HouseAd_BeforeDisplayTimerKey", "2024/05/01 10:00:00");
+    prefs.Save();
+    prefs.SetInt("HouseAd_LaunchAppKey", 4);  // set after the save, never saved
+    prefs.SetInt("LaunchCountForReview", 1);
+    // Pending values are seen at once.
+    EXPECT_EQ(prefs.GetInt("HouseAd_LaunchAppKey"), 4);
+    EXPECT_TRUE(prefs.HasKey("LaunchCountForReview"));
+  }
+  Preferences prefs(File());
+  EXPECT_EQ(prefs.GetInt("HouseAd_LaunchAppKey"), 3);
+  EXPECT_EQ(prefs.GetString("HouseAd_BeforeDisplayTimerKey"), "2024/05/01 10:00:00");
+  EXPECT_FALSE(prefs.HasKey("LaunchCountForReview"));
+  EXPECT_EQ(prefs.GetInt("LaunchCountForReview", -1), -1);
+}
+
+TEST_F(PreferencesTest, ValueOfAnotherTypeGivesTheDefaultWithAWarning) {
+  Preferences prefs(File());
+  prefs.SetString("ReviewCompletedKey", "yes");
+  prefs.SetInt("Count", 5);
+  LogCapture log;
+  EXPECT_EQ(prefs.GetInt("ReviewCompletedKey", 7), 7);
+  EXPECT_EQ(prefs.GetString("Count", "none"), "none");
+  EXPECT_EQ(log.Count(LogLevel::Warning, "ReviewCompletedKey"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "Count"), 1);
+}
+
+TEST(DataFolderTest, OverrideIsCreatedAndUsed) {
+  test::TempFolder folder;
+  const auto inner = folder / "nested/data";
+  DataFolder::Override(inner);
+  EXPECT_EQ(DataFolder::Path(), inner);
+  EXPECT_TRUE(std::filesystem::is_directory(inner));
+  DataFolder::Override({});
+}
+
+}  // namespace
+}  // namespace zabo

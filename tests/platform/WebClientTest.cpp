@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/Engine.h"
+#include "platform/WebClient.h"
+#include "support/TestHttpServer.h"
+
+namespace zabo {
+namespace {
+
+using namespace std::chrono_literals;
+using Response = test::TestHttpServer::Response;
+
+// A 3 x 2 RGBA picture: red, half-transparent green, transparent blue / (1,2,3,4), near white,
+// white.
+const unsigned char kPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+    0x52, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x9d,
+    0x74, 0x66, 0x1a, 0x00, 0x00, 0x00, 0x1d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+    0xcf, 0xc0, 0xf0, 0x1f, 0x08, 0x1b, 0x40, 0x14, 0x03, 0x23, 0x13, 0x33, 0xcb, 0xaf, 0xdf,
+    0x7f, 0xfe, 0xfe, 0x07, 0x02, 0x00, 0x7e, 0xa8, 0x0c, 0x71, 0x73, 0xda, 0x5f, 0xbb, 0x00,
+    0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+Response Redirect(const std::string& to) {
+  return {302, "Found", {{"Location", to}}, ""};
+}
+
+// Polls until the request is done, for at most a few seconds.
+WebResult Finish(WebClient& client, const WebRequest& request) {
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
+    client.Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_TRUE(request.IsDone()) << request.Url();
+  return request.Result();
+}
+
+class WebClientTest : public ::testing::Test {
+ protected:
+  WebClientTest() {
+    server_.Route("/text", [] { return Response{200, "OK", {}, "hello, world"}; });
+    server_.Route("/missing-page", [] { return Response{404, "Not Found", {}, "nothing here"}; });
+    server_.Route("/broken", [] { return Response{500, "Internal Server Error", {}, ""}; });
+  }
+  test::TestHttpServer server_;
+  WebClient client_;
+};
+
+TEST_F(WebClientTest, TextBody) {
+  const WebResult r = Finish(client_, client_.GetText(server_.Url("/text")));
+  EXPECT_TRUE(r.Ok()) << r.error;
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body, "hello, world");
+  EXPECT_TRUE(r.error.empty());
+  EXPECT_EQ(client_.Running(), 0);
+}
+
+TEST_F(WebClientTest, ErrorStatusSetsTheHttpErrorFlag) {
+  for (const auto& [path, status, text] :
+       {std::tuple{"/missing-page", 404, "HTTP 404 Not Found"},
+        std::tuple{"/broken", 500, "HTTP 500 Internal Server Error"}}) {
+    const WebResult r = Finish(client_, client_.GetText(server_.Url(path)));
+    EXPECT_TRUE(r.httpError) << path;
+    EXPECT_FALSE(r.networkError) << path;
+    EXPECT_EQ(r.status, status);
+    EXPECT_EQ(r.error, text);
+  }
+}
+
+TEST_F(WebClientTest, RefusedConnectionSetsTheNetworkErrorFlag) {
+  // A port that is bound but not listening refuses every connection.
+  const int blocker = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(blocker, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  socklen_t length = sizeof address;
+  getsockname(blocker, reinterpret_cast<sockaddr*>(&address), &length);
+  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+
+  const WebResult r = Finish(client_, client_.GetText(url));
+  close(blocker);
+  EXPECT_TRUE(r.networkError);
+  EXPECT_FALSE(r.httpError);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(r.error.empty());
+}
+
+TEST_F(WebClientTest, RedirectsAreFollowedWithinLimits) {
+  server_.Route("/old", [&] { return Redirect("/text"); });
+  for (int i = 1; i <= 6; ++i)
+    server_.Route("/hop" + std::to_string(i),
+                  [i] { return Redirect(i == 6 ? "/text" : "/hop" + std::to_string(i + 1)); });
+  server_.Route("/to-file", [] { return Redirect("file:///etc/passwd"); });
+
+  const WebResult followed = Finish(client_, client_.GetText(server_.Url("/old")));
+  EXPECT_TRUE(followed.Ok()) << followed.error;
+  EXPECT_EQ(followed.body, "hello, world");
+  EXPECT_EQ(followed.finalUrl, server_.Url("/text"));
+
+  // Five redirects are allowed, a sixth is not.
+  const WebResult five = Finish(client_, client_.GetText(server_.Url("/hop2")));
+  EXPECT_TRUE(five.Ok()) << five.error;
+  const WebResult six = Finish(client_, client_.GetText(server_.Url("/hop1")));
+  EXPECT_TRUE(six.networkError);
+
+  const WebResult toFile = Finish(client_, client_.GetText(server_.Url("/to-file")));
+  EXPECT_TRUE(toFile.networkError);
+  EXPECT_TRUE(toFile.body.empty());
+}
+
+TEST_F(WebClientTest, OnlyHttpAndHttpsAreSpoken) {
+  for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/", "gopher://127.0.0.1/"}) {
+    const WebResult r = Finish(client_, client_.GetText(url));
+    EXPECT_TRUE(r.networkError) << url;
+    EXPECT_TRUE(r.body.empty()) << url;
+  }
+}
+
+TEST_F(WebClientTest, ImageIsDownloadedAndDecoded) {
+  server_.Route("/appimage/1", [] {
+    return Response{200,
+                    "OK",
+                    {{"Content-Type", "image/png"}},
+                    std::string(reinterpret_cast<const char*>(kPng), sizeof kPng)};
+  });
+  const WebResult r = Finish(client_, client_.GetImage(server_.Url("/appimage/1")));
+  ASSERT_TRUE(r.Ok()) << r.error;
+  ASSERT_TRUE(r.image);
+  EXPECT_EQ(r.image->width, 3);
+  EXPECT_EQ(r.image->height, 2);
+  ASSERT_EQ(r.image->rgba.size(), 3u * 2 * 4);
+  EXPECT_EQ(r.image->Pixel(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(r.image->Pixel(1, 0), 0x00FF0080u);
+  EXPECT_EQ(r.image->Pixel(2, 0), 0x0000FF00u);
+  EXPECT_EQ(r.image->Pixel(0, 1), 0x01020304u);
+  EXPECT_EQ(r.image->Pixel(1, 1), 0xFAFBFCFDu);
+
+  const WebResult notAPicture = Finish(client_, client_.GetImage(server_.Url("/text")));
+  EXPECT_TRUE(notAPicture.decodeError);
+  EXPECT_FALSE(notAPicture.Ok());
+  EXPECT_FALSE(notAPicture.image);
+}
+
+TEST_F(WebClientTest, BodyOverTheCapIsRefused) {
+  constexpr std::size_t kCap = 8 * 1024 * 1024;
+  ASSERT_EQ(client_.Options().maxBodyBytes, kCap);
+  // Announced by its length, and streamed without one (stopped while it arrives).
+  server_.Route("/announced", [] { return Response{200, "OK", {}, std::string(kCap + 1, 'x')}; });
+  server_.Route("/streamed", [] {
+    Response r{200, "OK", {}, ""};
+    r.sendLength = false;
+    r.streamedZeros = kCap + 64 * 1024;
+    return r;
+  });
+  server_.Route("/at-cap", [] { return Response{200, "OK", {}, std::string(kCap, 'y')}; });
+  for (const char* path : {"/announced", "/streamed"}) {
+    const WebResult r = Finish(client_, client_.GetText(server_.Url(path)));
+    EXPECT_TRUE(r.networkError) << path;
+    EXPECT_NE(r.error.find("larger than"), std::string::npos) << r.error;
+    EXPECT_TRUE(r.body.empty());
+  }
+  const WebResult atCap = Finish(client_, client_.GetText(server_.Url("/at-cap")));
+  EXPECT_TRUE(atCap.Ok()) << atCap.error;
+  EXPECT_EQ(atCap.body.size(), kCap);
+}
+
+TEST_F(WebClientTest, FramesGoOnWhileASlowAnswerIsAwaited) {
+  server_.Route("/slow", [] {
+    Response r{200, "OK", {}, "{\"is_open\":\"1\"}"};
+    r.delay = 300ms;
+    return r;
+  });
+  Engine engine(EngineConfig{1, 0.02f});
+  client_.AttachTo(engine);
+  std::optional<WebResult> received;
+  long long framesAtAnswer = -1;
+  auto fetch = [&]() -> Task {
+    WebRequest request = client_.GetText(server_.Url("/slow"));
+    co_await request.Wait();
+    received = request.Result();
+    framesAtAnswer = engine.GetTime().frameCount;
+  };
+  engine.StartTask(fetch());
+  const auto started = std::chrono::steady_clock::now();
+  for (int i = 0; i < 5000 && !received; ++i) {
+    engine.Frame();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(received);
+  EXPECT_TRUE(received->Ok()) << received->error;
+  EXPECT_EQ(received->body, "{\"is_open\":\"1\"}");
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 300ms);
+  // At 1 ms a frame the loop ran well over a hundred frames during the wait.
+  EXPECT_GT(framesAtAnswer, 100);
+}
+
+TEST_F(WebClientTest, CancelledRequestsEndWithANetworkError) {
+  server_.Route("/slow", [] {
+    Response r{200, "OK", {}, "late"};
+    r.delay = 200ms;
+    return r;
+  });
+  WebRequest aborted = client_.GetText(server_.Url("/slow"));
+  client_.Poll();
+  aborted.Abort();
+  EXPECT_TRUE(aborted.IsDone());
+  EXPECT_TRUE(aborted.Result().networkError);
+  client_.Poll();
+  EXPECT_EQ(client_.Running(), 0);
+
+  WebRequest orphan;
+  {
+    WebClient shortLived;
+    orphan = shortLived.GetText(server_.Url("/slow"));
+  }
+  EXPECT_TRUE(orphan.IsDone());
+  EXPECT_EQ(orphan.Result().error, "cancelled");
+}
+
+}  // namespace
+}  // namespace zabo
