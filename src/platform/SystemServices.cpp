@@ -95,6 +95,10 @@ bool SystemServices::OpenURL(std::string_view url) {
                  "\": only http and https addresses are opened");
     return false;
   }
+  if (!openBrowser_) {
+    Log::Info("OpenURL " + std::string(url) + " (no browser in this run)");
+    return true;
+  }
   if (SDL_OpenURL(std::string(url).c_str()) != 0) {
     Log::Error("OpenURL could not open " + std::string(url) + ": " + SDL_GetError());
     return false;

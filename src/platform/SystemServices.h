@@ -13,6 +13,8 @@ namespace zabo {
 // all for OpenURL. The static helpers hold the rules and are usable on their own.
 class SystemServices {
  public:
+  // Without a browser (headless runs) OpenURL checks and logs the address but opens nothing.
+  explicit SystemServices(bool openBrowser = true) : openBrowser_(openBrowser) {}
   virtual ~SystemServices() = default;
 
   // Opens the address in the system browser (SDL_OpenURL, which starts the desktop's opener
@@ -40,6 +42,9 @@ class SystemServices {
   // "ja_JP" -> "Japanese", "fr" -> "French", "zh-Hant-TW" -> "ChineseTraditional",
   // unknown codes -> "Unknown".
   static std::string LanguageNameFromLocale(std::string_view locale);
+
+ private:
+  bool openBrowser_;
 };
 
 }  // namespace zabo

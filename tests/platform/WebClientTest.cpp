@@ -60,6 +60,12 @@ TEST_F(WebClientTest, TextBody) {
   EXPECT_EQ(r.body, "hello, world");
   EXPECT_TRUE(r.error.empty());
   EXPECT_EQ(client_.Running(), 0);
+
+  // The house-ad development server is addressed without a scheme; that means http.
+  const WebResult bare =
+      Finish(client_, client_.GetText("127.0.0.1:" + std::to_string(server_.Port()) + "/text"));
+  EXPECT_TRUE(bare.Ok()) << bare.error;
+  EXPECT_EQ(bare.body, "hello, world");
 }
 
 TEST_F(WebClientTest, ErrorStatusSetsTheHttpErrorFlag) {
