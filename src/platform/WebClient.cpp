@@ -64,6 +64,14 @@ std::optional<Image> Decode(const std::string& bytes, std::string& error) {
     error = IMG_GetError();
     return std::nullopt;
   }
+  // A small file can claim a huge picture; nothing the game shows needs more than this.
+  constexpr long long kMaxPixels = 4096LL * 4096;
+  if (static_cast<long long>(loaded->w) * loaded->h > kMaxPixels) {
+    error = "the picture is " + std::to_string(loaded->w) + " x " + std::to_string(loaded->h) +
+            " pixels, more than the game takes";
+    SDL_FreeSurface(loaded);
+    return std::nullopt;
+  }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
