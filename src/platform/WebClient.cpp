@@ -53,7 +53,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   return n;
 }
 
-std::optional<Image> Decode(const std::string& bytes, std::string& error) {
+std::optional<DecodedImage> Decode(const std::string& bytes, std::string& error) {
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) {
     error = SDL_GetError();
@@ -78,7 +78,7 @@ std::optional<Image> Decode(const std::string& bytes, std::string& error) {
     error = SDL_GetError();
     return std::nullopt;
   }
-  Image image;
+  DecodedImage image;
   image.width = rgba->w;
   image.height = rgba->h;
   const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;

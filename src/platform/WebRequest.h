@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Image.h"
+#include "platform/DecodedImage.h"
 #include "platform/Task.h"
 
 namespace zabo {
@@ -19,7 +19,7 @@ struct WebResult {
   bool decodeError = false;    // an image request whose body is no picture
   std::string error;           // why, when any flag is set; empty otherwise
   std::string body;            // the body as received (also for image requests)
-  std::optional<Image> image;  // image requests that succeeded
+  std::optional<DecodedImage> image;  // image requests that succeeded
   std::string finalUrl;        // after redirects
 
   bool Ok() const { return !networkError && !httpError && !decodeError; }

@@ -7,7 +7,7 @@ namespace zabo {
 
 // A decoded picture: rows top to bottom, 4 bytes per pixel in the order R, G, B, A, no padding.
 // The presentation layer turns it into a texture.
-struct Image {
+struct DecodedImage {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
