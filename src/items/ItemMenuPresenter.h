@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+
+namespace zabo {
+
+class ItemMenuPresenter : public Component {
+  ZABO_COMPONENT(ItemMenuPresenter)
+ public:
+  Ref<SceneObject> panel;  // scene link: the panel this presenter shows and hides
+
+  bool IsShow() const { return panel && panel->ActiveSelf(); }
+};
+
+}  // namespace zabo

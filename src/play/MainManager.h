@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "play/BreadPiece.h"
+#include "play/GameState.h"
+
+namespace zabo {
+
+class BreadController;
+class GameFinishPresenter;
+class NextBreadPresenter;
+class SceneObject;
+class Text;
+class UIManager;
+
+// The play field: runs one game from the scene's first frame to game over. It owns the state
+// machine, the held and the next piece, the piece list with its master ids, the score and the
+// merge pass that runs every physics step.
+class MainManager : public Component {
+  ZABO_COMPONENT(MainManager)
+ public:
+  MainManager() = default;
+  // Nothing of a running game is copied.
+  MainManager(const MainManager& other) : Component(other) {}
+
+  // Scene links (the controller never assigns them).
+  std::vector<Ref<SceneObject>> republicControllerTemplates;  // kind k at index k - 1
+  Ref<Text> _scoreText;
+  Ref<Text> _recordScoreText;
+  Ref<GameFinishPresenter> gameOverUI;
+  Ref<NextBreadPresenter> _nextBreadPresenter;
+  Ref<UIManager> _uiManager;
+
+  // Fixed values of the field.
+  static constexpr Vec3 kNextPosition{6.25f, 1.5f, 0};
+  static constexpr float kHoldHeight = 2.55f;
+  static constexpr float kDropWindow = 1.9f;  // strict bound of the pointer's x for a drop
+  static constexpr float kExplosionForce = 450;
+  static constexpr float kExplosionRadius = 2;
+
+  int masterIDNumber = 0;
+  int nextRepublic = 0;
+  Ref<BreadController> nowBreadController;
+  Ref<BreadController> nextBreadController;
+  Vec3 mouseWorldPos{};
+  float nowRepublicPosition = 0;
+  const float nowBreadAutoBaseLimit = 1.8f;
+  float nowBreadAutoLimit = 1.8f;
+  float dropTimeElapsed = 0;
+  float dropTimeOut = 1.0f;
+  int score = 0;
+  std::vector<BreadPiece> breadPieceList;
+  GameState gameState = GameState::MOVE;
+  int watermelonCount = 0;
+
+  int GetMasterIDNumber(BreadController& inputRepublicController);
+  void AddScore(int inputScore);
+  void CreateNextBreadWithItem();
+  void CreateNextBread();
+  GameState GetGameState() const { return gameState; }
+  void SetGameState(GameState inputGameState) { gameState = inputGameState; }
+  int GetScore() const { return score; }
+  int GetWatermelonCount() const { return watermelonCount; }
+  int GetBestScore() const;
+
+  void SetHitBreadIDNumber(int inputIDNumber, int inputHitRepublicIDNumber);
+  void UpdateMergeAllPieces();
+  bool MergePiece(int i, int j, std::vector<int>& tmpDeleteIDNumber);
+  void SetExplosion(Vec3 explosionOrigin, float explosionForce, float explosionRadius,
+                    int exclusionID1, int exclusionID2);
+  void DeleteBreads(const std::vector<int>& tmpDeleteIDNumber);
+  void DeleteRepublicControllerFromList(int inputMasterIDNumber);
+  void DeleteRandomBread();
+  bool ExistsBread() const { return !breadPieceList.empty(); }
+
+  // Raised at each accepted drop and each merge, for sound and effects.
+  Event<> OnDropped;
+  Event<int> OnMerged;  // the kind that merged
+
+ protected:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnFixedUpdate() override { UpdateMergeAllPieces(); }
+
+ private:
+  void MoveState();
+  void DropState();
+  void GameOverState();
+  bool CanDrop() const;
+  int GetRandomNext();
+  int GetRandomNextExcept(int exceptIndex);
+  void CreateNextRepublic(int inputIndex);
+  void ShowScore();
+};
+
+}  // namespace zabo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace zabo {
+
+class NextBreadView;
+
+// Shows the picture of the next piece.
+class NextBreadPresenter : public Component {
+  ZABO_COMPONENT(NextBreadPresenter)
+ public:
+  Ref<NextBreadView> _view;  // scene link
+
+  // Shows the picture at "Next/<imageNo>"; image numbers are kind numbers.
+  void SetNextBreadImage(int imageNo);
+  int ShownImageNo() const { return shown_; }
+
+ private:
+  int shown_ = 0;
+};
+
+}  // namespace zabo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace zabo {
+
+class Image;
+
+// The widgets of the next-piece preview.
+class NextBreadView : public Component {
+  ZABO_COMPONENT(NextBreadView)
+ public:
+  Ref<Image> _nextBreadImage;  // scene link
+  Image* NextBreadImage() const { return _nextBreadImage.Get(); }
+};
+
+}  // namespace zabo
