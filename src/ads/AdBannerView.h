@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace zabo {
+
+class Text;
+
+// The label that sits over the banner strip; the scene sets the link and nothing drives it.
+class AdBannerView : public Component {
+  ZABO_COMPONENT(AdBannerView)
+ public:
+  Ref<Text> _adBannerText;  // scene link
+  const Ref<Text>& AdBannerText() const { return _adBannerText; }
+};
+
+}  // namespace zabo
