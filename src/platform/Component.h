@@ -82,6 +82,7 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class Engine;
   friend class World;
   friend class PhysicsDispatch;
+  friend class PhysicsWorld;  // delivers the physics callbacks after each step
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;

@@ -1,20 +1,37 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/Math.h"
+
+class b2Body;
 
 namespace zabo {
 
 class Engine;
 class PhysicsBody;
 class PolygonCollider;
+class SceneObject;
 
 // The engine's 2D physics world (Box2D behind it; no Box2D type leaves platform/physics).
 // The engine calls, for each fixed step: the every-physics-step moments, then Step(), then
 // DispatchCallbacks(). Contacts and trigger overlaps found during Step() are buffered and handed
 // to the components only in DispatchCallbacks(), so callbacks may create, enable or destroy
 // bodies and colliders.
+//
+// What the components of an object receive (every active and enabled component of it):
+//  - OnCollisionEnter: once when one of its solid colliders starts touching another solid
+//    collider, with the other collider and its object. A pair that separates and touches again
+//    is new again.
+//  - OnTriggerStay: every step while a trigger overlaps another collider, sleeping bodies
+//    included. The trigger's object gets the other collider; the other object gets the trigger.
+//  - OnTriggerExit: once when the pair stops overlapping, also when one side's collider or body
+//    is disabled or its object deactivated. A collider that is destroyed takes its pairs with it
+//    silently: neither side hears of it.
+// Within one dispatch: exits caused by disabling since the previous step come first, then the
+// first contacts, the stays, and the exits of this step. A collider made of several fixtures
+// counts as one collider throughout.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -22,6 +39,7 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+  // Metres per second squared; (0, -9.81) unless set. Setting it wakes every body.
   Vec2 Gravity() const;
   void Gravity(Vec2 gravity);
   int VelocityIterations() const { return velocityIterations_; }
@@ -32,11 +50,12 @@ class PhysicsWorld {
   }
 
   // Moves bodies whose objects were moved from outside, runs one Box2D step, writes the simulated
-  // poses back to the objects and records the contacts and overlaps of the step.
+  // poses of the bodies that moved back to the objects and records the contacts and overlaps of
+  // the step.
   void Step(float dt);
   // First contacts (both objects), trigger stay for every overlapping pair, trigger exits.
   void DispatchCallbacks();
-  // Forgets every body and buffered event (scene teardown leaves none behind anyway).
+  // Simulated bodies, including the static ones made for colliders on objects without a body.
   int BodyCount() const;
 
   // Used by PhysicsBody and PolygonCollider.
@@ -48,6 +67,14 @@ class PhysicsWorld {
   std::unique_ptr<Impl> impl_;
   int velocityIterations_ = 8;
   int positionIterations_ = 3;
+};
+
+// For platform/physics only: ties a simulated body to the object whose pose it carries.
+struct PhysicsBodyLink {
+  SceneObject* object = nullptr;
+  b2Body* body = nullptr;
+  unsigned syncedVersion = 0;  // the object's TransformVersion() the body last agreed with
+  std::size_t index = 0;       // place in the world's list of links
 };
 
 }  // namespace zabo

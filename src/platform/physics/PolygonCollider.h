@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/physics/PhysicsWorld.h"
 
 class b2Fixture;
 
@@ -26,6 +27,12 @@ struct PolygonColliderDef {
 // contact when its first fixture starts touching the other collider, trigger exit when its last
 // fixture stops overlapping it. The component's Enabled flag is the collider's: a disabled
 // collider has no fixtures and collides with nothing.
+//
+// The outline is scaled by the object's LossyScale() when the fixtures are built (on enabling);
+// a later change of scale shows after the collider is disabled and enabled again. An outline
+// that cannot be simulated (no area, crossing itself) logs an error and leaves the collider
+// without fixtures. If the object's PhysicsBody is removed, its colliders stay without fixtures
+// until they are enabled again.
 class PolygonCollider : public Component {
   ZABO_COMPONENT(PolygonCollider)
  public:
@@ -47,10 +54,19 @@ class PolygonCollider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class PhysicsBody;
   void Build();
-  void Release();
+  // With `notify`, overlaps it leaves are reported as exits (disabling, not freeing).
+  void Release(bool notify);
+
   PolygonColliderDef def_;
   std::vector<b2Fixture*> fixtures_;
+  PhysicsWorld::Impl* world_ = nullptr;
+  PhysicsBody* host_ = nullptr;  // the body the fixtures are on, or null for an own static one
+  b2Body* ownBody_ = nullptr;    // static body for an object without a PhysicsBody
+  PhysicsBodyLink ownLink_;
+  bool wanted_ = false;  // between OnEnable and OnDisable
+  unsigned epoch_ = 0;   // rises whenever the fixtures go, so stale events are dropped
 };
 
 }  // namespace zabo
