@@ -148,7 +148,13 @@ void Engine::Each(F&& moment) {
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
     if (!c->started_ || !c->IsActiveAndEnabled()) continue;
-    Guard(c->TypeName(), [&] { moment(*c); });
+    // Caught here rather than through Guard: this walk runs for every component every physics
+    // step, and a std::function per call shows in the step's cost.
+    try {
+      moment(*c);
+    } catch (...) {
+      Guard(c->TypeName(), [] { throw; });
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/SceneObject.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PolygonCollider.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/MainManager.h"
 #include "play/PlayTags.h"
 #include "play/PlayView.h"

@@ -7,6 +7,8 @@
 #include "app/GameConstants.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Text.h"
 #include "play/BreadController.h"
 #include "play/NextBreadPresenter.h"
 #include "play/PlayView.h"
@@ -21,9 +23,8 @@ namespace zabo {
 // ---------------------------------------------------------------------------------------------
 
 void MainManager::OnStart() {
-  // The tween service needs no set-up of its own; the time scale does: a previous game over
-  // left it at 0.
-  GetEngine().TimeScale(1);
+  Tweens::Init();
+  GetEngine().TimeScale(1);  // a previous game over left it at 0
 
   ShowScore();
   const int best = RecordManager::Instance() ? RecordManager::Instance()->LoadBestScore() : 0;

@@ -2,10 +2,9 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/ui/Image.h"
 
 namespace zabo {
-
-class Image;
 
 // The widgets of the next-piece preview.
 class NextBreadView : public Component {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 #include "play/PlayView.h"
 
 namespace zabo {

@@ -1,0 +1,117 @@
+#include "scenes/UiFactory.h"
+
+#include <map>
+#include <tuple>
+
+#include "platform/Engine.h"
+#include "platform/render/Painter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace zabo::UiFactory {
+namespace {
+
+constexpr float kShadowOffset = 8;
+constexpr float kShadowBlur = 10;
+
+}  // namespace
+
+SpritePtr RoundedSprite(Color color, float radius, bool shadow) {
+  static std::map<std::tuple<float, float, float, float, float, bool>, SpritePtr> cache;
+  SpritePtr& sprite = cache[{color.r, color.g, color.b, color.a, radius, shadow}];
+  if (sprite) return sprite;
+  const float pad = shadow ? kShadowBlur + kShadowOffset : 2;
+  const int size = static_cast<int>(2 * (radius + pad) + 4);
+  Painter p(size, size);
+  const float c = size / 2.0f, half = radius + 2;
+  if (shadow)
+    p.FillColor(
+        [&](float x, float y) {
+          return shape::RoundedBox(x, y, c, c + kShadowOffset, half, half, radius);
+        },
+        Color{0.35f, 0.2f, 0.1f, 0.22f}, 0, 0, size, size, kShadowBlur);
+  const Color top = Mix(color, Color::White(), 0.12f);
+  p.Fill([&](float x, float y) { return shape::RoundedBox(x, y, c, c, half, half, radius); },
+         [&](float, float y) { return Mix(top, color, y / size); });
+  const float border = radius + pad + 1;
+  sprite =
+      Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {border, border, border, border}, "Rounded");
+  return sprite;
+}
+
+SpritePtr CircleSprite(Color color, bool shadow) {
+  static std::map<std::tuple<float, float, float, float, bool>, SpritePtr> cache;
+  SpritePtr& sprite = cache[{color.r, color.g, color.b, color.a, shadow}];
+  if (sprite) return sprite;
+  const int size = 200;
+  const float c = size / 2.0f, r = 80;
+  Painter p(size, size);
+  if (shadow)
+    p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c + kShadowOffset, r); },
+                Color{0.35f, 0.2f, 0.1f, 0.22f}, 0, 0, size, size, kShadowBlur);
+  p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c, r); }, color);
+  sprite = Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Circle");
+  return sprite;
+}
+
+SceneObject& Canvas(Engine& engine, const std::string& name, int sortingOrder) {
+  SceneObject& canvas = engine.CreateObject(name);
+  canvas.AddComponent<zabo::Canvas>(sortingOrder);
+  canvas.AddComponent<RectTransform>(RectTransform::Stretched());
+  if (!engine.FindObjectOfType<EventSystem>())
+    engine.CreateObject("EventSystem").AddComponent<EventSystem>();
+  return canvas;
+}
+
+SceneObject& Rect(Engine& engine, SceneObject& parent, const std::string& name,
+                  const RectTransform& rect) {
+  SceneObject& object = engine.CreateObject(name, &parent);
+  object.AddComponent<RectTransform>(rect);
+  return object;
+}
+
+Text& Label(Engine& engine, SceneObject& parent, const std::string& name, const RectTransform& rect,
+            const std::string& text, int fontSize, Color color, TextAlign align) {
+  return Rect(engine, parent, name, rect).AddComponent<Text>(text, fontSize, color, align);
+}
+
+Image& Picture(Engine& engine, SceneObject& parent, const std::string& name,
+               const RectTransform& rect, SpritePtr sprite, Color color) {
+  return Rect(engine, parent, name, rect).AddComponent<Image>(std::move(sprite), color, false);
+}
+
+Button& MakeButton(Engine& engine, SceneObject& parent, const std::string& name,
+                   const RectTransform& rect, const std::string& label, ButtonStyle style) {
+  SceneObject& object = Rect(engine, parent, name, rect);
+  const Color fill = style == ButtonStyle::Secondary ? kTeal : kCoral;
+  SpritePtr sprite =
+      style == ButtonStyle::Round ? CircleSprite(fill, true) : RoundedSprite(fill, 36, true);
+  auto& image = object.AddComponent<Image>(sprite, Color::White(), true);
+  image.BorderScale(1);
+  auto& button = object.AddComponent<Button>();
+  if (!label.empty()) {
+    const float height = rect.SizeDelta().y;
+    auto& text = Label(engine, object, "Label", RectTransform::Stretched(16, 8, 16, 14), label,
+                       static_cast<int>(std::clamp(height * 0.42f, 36.0f, 64.0f)), Color::White());
+    text.Bold(true);
+    text.ShadowColor({0.45f, 0.2f, 0.1f, 0.35f});
+  }
+  return button;
+}
+
+SceneObject& Dialog(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 size,
+                    SceneObject** panel) {
+  SceneObject& layer = Rect(engine, canvas, name, RectTransform::Stretched());
+  // The backdrop takes every press, so nothing behind the dialog can be pressed.
+  layer.AddComponent<Image>(nullptr, kDim, true);
+  SceneObject& box = Rect(engine, layer, "Panel", RectTransform({0.5f, 0.5f}, {0, 0}, size));
+  box.AddComponent<Image>(RoundedSprite(kPanel, 44, true), Color::White(), true);
+  if (panel) *panel = &box;
+  layer.SetActive(false);
+  return layer;
+}
+
+}  // namespace zabo::UiFactory

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/GameConstants.h"
+#include "play/NextBreadPresenter.h"
+#include "play/PlayFieldFixture.h"
+#include "play/RecordManager.h"
+#include "result/GameFinishPresenter.h"
+
+namespace zabo::test {
+namespace {
+
+using MainManagerTest = PlayFieldTest;
+
+TEST_F(MainManagerTest, StartDealsTwoPiecesAndPreviewsTheSecond) {
+  MainManager& f = Field();
+  ASSERT_TRUE(f.nowBreadController && f.nextBreadController);
+  EXPECT_NE(f.nowBreadController.Get(), f.nextBreadController.Get());
+  EXPECT_EQ(f.nextBreadController->GetRepublicNmber(), f.nextRepublic + 1);
+  EXPECT_EQ(f._nextBreadPresenter->ShownImageNo(), f.nextRepublic + 1);
+  EXPECT_FALSE(f.ExistsBread());  // neither the held nor the next piece is in play
+  EXPECT_EQ(f.GetGameState(), GameState::MOVE);
+  EXPECT_EQ(f.GetScore(), 0);
+  EXPECT_EQ(engine_.TimeScale(), 1);
+}
+
+TEST_F(MainManagerTest, HeldPieceIsClampedAndDropWindowIsStrict) {
+  struct Case {
+    float pointerX;
+    bool drops;
+    float heldX;
+  };
+  for (const Case c :
+       {Case{0.5f, true, 0.5f}, Case{1.85f, true, 1.8f}, Case{-1.85f, true, -1.8f},
+        Case{1.9f, false, 1.8f}, Case{-1.9f, false, -1.8f}, Case{3.0f, false, 1.8f}}) {
+    SCOPED_TRACE(c.pointerX);
+    engine_.LoadScene("MainScene");
+    engine_.Frame();
+    field_ = engine_.FindObjectOfType<MainManager>();
+    BreadController* held = Field().nowBreadController.Get();
+    ReleaseAt(c.pointerX);
+    EXPECT_NEAR(held->Object().Position().x, c.heldX, 1e-4);
+    EXPECT_EQ(Field().GetGameState(), c.drops ? GameState::DROP : GameState::MOVE);
+    EXPECT_EQ(Field().ExistsBread(), c.drops);
+  }
+}
+
+TEST_F(MainManagerTest, NextPieceComesToHandAfterOneSecondOfScaledTime) {
+  BreadController* first = Field().nowBreadController.Get();
+  BreadController* second = Field().nextBreadController.Get();
+  ReleaseAt(0);
+  EXPECT_EQ(Field().breadPieceList.size(), 1u);
+  EXPECT_EQ(first->GetIDNmber(), 1);
+
+  ReleaseAt(0.3f);  // within the window: ignored
+  EXPECT_EQ(Field().breadPieceList.size(), 1u);
+
+  engine_.TimeScale(0);  // frozen time does not count
+  Frames(100);
+  EXPECT_EQ(Field().GetGameState(), GameState::DROP);
+  engine_.TimeScale(1);
+  int steps = 1;  // the frame of the ignored release counted already
+  while (Field().GetGameState() == GameState::DROP && steps < 200) {
+    engine_.Frame();
+    ++steps;
+  }
+  // Fifty frames of 0.02 s make the second, give or take the last bit of a float sum.
+  EXPECT_GE(steps, 50);
+  EXPECT_LE(steps, 51);
+  EXPECT_EQ(Field().nowBreadController.Get(), second);
+  ReleaseAt(-1);
+  EXPECT_EQ(second->GetIDNmber(), 2);
+}
+
+TEST_F(MainManagerTest, ChangeNextGivesAnotherKindAndKeepsTheHeldPiece) {
+  for (int round = 0; round < 20; ++round) {
+    BreadController* held = Field().nowBreadController.Get();
+    const int before = Field().nextRepublic;
+    Field().CreateNextBreadWithItem();
+    EXPECT_NE(Field().nextRepublic, before);
+    EXPECT_EQ(Field().nowBreadController.Get(), held);
+    EXPECT_EQ(Field()._nextBreadPresenter->ShownImageNo(), Field().nextRepublic + 1);
+    engine_.Frame();
+    int waiting = 0;  // pieces that are neither in play nor in hand
+    for (BreadController* c : engine_.FindObjectsOfType<BreadController>())
+      if (c != held && c->GetIDNmber() == 0) ++waiting;
+    EXPECT_EQ(waiting, 1);
+  }
+}
+
+TEST_F(MainManagerTest, DealtKindsAreTheFiveSmallest) {
+  std::set<int> seen;
+  for (int i = 0; i < 300; ++i) {
+    Field().CreateNextBread();
+    seen.insert(Field().nextBreadController->GetRepublicNmber());
+  }
+  EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(MainManagerTest, GameOverFreezesTimeAndRaisesTheRecordInMemory) {
+  RecordManager::record = 0;
+  Field().AddScore(42);
+  Field().SetGameState(GameState::GAMEOVER);
+  engine_.Frame();
+  EXPECT_EQ(Field().GetGameState(), GameState::STOP);
+  EXPECT_EQ(engine_.TimeScale(), 0);
+  EXPECT_EQ(RecordManager::record, 42);
+  EXPECT_EQ(save_->Load<int>("StageScoreKey0-item", 0), 0);  // the result screen stores it
+}
+
+TEST_F(MainManagerTest, GameOverDuringDropTakesNoNewPiece) {
+  ReleaseAt(0);
+  BreadController* next = Field().nextBreadController.Get();
+  Field().SetGameState(GameState::GAMEOVER);
+  Frames(80);
+  EXPECT_EQ(Field().GetGameState(), GameState::STOP);
+  EXPECT_EQ(Field().nextBreadController.Get(), next);
+  EXPECT_NE(Field().nowBreadController.Get(), next);
+}
+
+}  // namespace
+}  // namespace zabo::test
