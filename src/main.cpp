@@ -2,12 +2,16 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Presentation.h"
+#include "platform/render/SdlFrontend.h"
+#include "platform/ui/FontLibrary.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
@@ -82,8 +86,34 @@ int main(int argc, char** argv) {
     std::cerr << "zabo: there is no scene \"" << first << "\"\n";
     return 2;
   }
+
+  // The window (or the offscreen renderer for --screenshot), the art, the sound.
+  zabo::PresentationOptions look;
+  look.headless = o.headless;
+  look.screenshot = o.screenshot;
+  look.frames = o.frames;
+  std::unique_ptr<zabo::Presentation> presentation;
+  try {
+    presentation = std::make_unique<zabo::Presentation>(engine, look);
+  } catch (const zabo::NoDisplayError& e) {
+    std::cerr << "zabo: cannot open a window: " << e.what() << "\n"
+              << "zabo: there seems to be no display; run with --headless to play without a window"
+                 " (add --screenshot FILE.png to see the last frame)\n";
+    return 1;
+  } catch (const zabo::FontError& e) {
+    std::cerr << "zabo: " << e.what() << "\n";
+    return 1;
+  }
+
   engine.LoadScene(first);
   engine.Run(o.frames);
+  int status = 0;
+  try {
+    presentation->Finish();
+  } catch (const std::exception& e) {
+    std::cerr << "zabo: " << e.what() << "\n";
+    status = 1;
+  }
   std::cout << engine.Summary() << std::endl;
-  return 0;
+  return status;
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/render/Sprite.h"
+
+namespace zabo {
+
+class Resources;
+
+// The eleven fruit kinds, drawn by code: kind 1 is a small cherry, then a strawberry, grapes, a
+// tangerine, a lemon, an apple, a peach, a blueberry, a melon, a pineapple and, kind 11, the
+// watermelon. Each has its own colour and a detail (stem, seeds, bumps, leaf, tips, crease, crown,
+// net, crosshatch, stripes) so kinds tell apart even without colour.
+//
+// Sizes: Radius(kind) is the body's radius in world units. Sprite(kind) drawn at object scale 1
+// shows the body with that radius (stems and leaves stick out beyond it). Outline(kind) is the
+// body's outline for a radius of 1, counter-clockwise with y up: multiply it by Radius(kind) for
+// a collider that matches the picture at scale 1. A kind outside 1..11 throws std::out_of_range.
+class FruitArt {
+ public:
+  static constexpr int kKinds = 11;
+  static constexpr float kPixelsPerUnit = 200;
+  static constexpr int kOutlineVertices = 24;
+
+  static float Radius(int kind);
+  static SpritePtr Sprite(int kind);
+  static const std::vector<Vec2>& Outline(int kind);
+  // The picture for the next-fruit preview ("Next/k"): all kinds at one size, centred.
+  static SpritePtr Preview(int kind);
+  // The fruit's main colour (for merge rings and the like).
+  static Color MainColor(int kind);
+  // Body radius at world angle `radians` (0 = right, counter-clockwise), in body radii.
+  static float ShapeAt(int kind, float radians);
+
+  // Registers "Textures/Fruits/1".."11" and "Next/1".."Next/5"; pictures are made on first use.
+  static void RegisterResources(Resources& resources);
+};
+
+}  // namespace zabo

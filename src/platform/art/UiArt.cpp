@@ -1,0 +1,533 @@
+#include "platform/art/UiArt.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/Resources.h"
+#include "platform/art/ArtKit.h"
+
+namespace zabo {
+namespace {
+
+constexpr float kPanelPad = 26, kPanelRadius = 44;
+constexpr float kButtonPad = 16, kButtonRadius = 56;
+const Color kShadow{0.42f, 0.24f, 0.12f, 1};
+
+SpritePtr Cached(const std::string& key, SpritePtr (*make)()) {
+  static std::map<std::string, SpritePtr> cache;
+  SpritePtr& s = cache[key];
+  if (!s) s = make();
+  return s;
+}
+
+SpritePtr MakePanel() {
+  const float pad = kPanelPad, r = kPanelRadius, inner = 40;
+  const int size = static_cast<int>(2 * (pad + r) + inner);
+  Painter p(size, size);
+  const float half = size / 2.0f, body = half - pad;
+  p.FillColor(
+      [&](float x, float y) { return shape::RoundedBox(x, y, half, half + 8, body, body, r); },
+      WithAlpha(kShadow, 0.2f), 0, 0, size, size, 14);
+  p.Fill([&](float x, float y) { return shape::RoundedBox(x, y, half, half, body, body, r); },
+         [&](float, float y) {
+           return Mix(Color::Rgb(0xFF, 0xFC, 0xF6), Color::Rgb(0xFF, 0xF3, 0xE4),
+                      SmoothStep(pad, size - pad, y));
+         },
+         0, 0, size, size);
+  // A soft warm rim instead of an outline.
+  p.FillColor(
+      [&](float x, float y) {
+        const float d = shape::RoundedBox(x, y, half, half, body, body, r);
+        return shape::Subtract(d, d + 3);
+      },
+      Color::Rgb(0xF2, 0xE0, 0xCA), 0, 0, size, size);
+  const float border = pad + r + 4;
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {border, border, border, border}, "Panel");
+}
+
+SpritePtr MakeButton(Color top, Color bottom, Color lip) {
+  const float pad = kButtonPad, r = kButtonRadius, inner = 24, lipHeight = 9;
+  const int size = static_cast<int>(2 * (pad + r) + inner);
+  Painter p(size, size);
+  const float half = size / 2.0f, body = half - pad;
+  p.FillColor(
+      [&](float x, float y) { return shape::RoundedBox(x, y, half, half + 6, body, body, r); },
+      WithAlpha(kShadow, 0.28f), 0, 0, size, size, 9);
+  p.FillColor([&](float x, float y) { return shape::RoundedBox(x, y, half, half, body, body, r); },
+              lip, 0, 0, size, size);
+  const float faceHalf = body - lipHeight / 2;
+  p.Fill(
+      [&](float x, float y) {
+        return shape::RoundedBox(x, y, half, half - lipHeight / 2, body, faceHalf, r);
+      },
+      [&](float, float y) { return Mix(top, bottom, SmoothStep(pad, size - pad - lipHeight, y)); },
+      0, 0, size, size);
+  // Gloss along the top of the face.
+  p.Fill(
+      [&](float x, float y) { return shape::RoundedBox(x, y, half, pad + 22, body - 22, 12, 12); },
+      [&](float, float y) {
+        return Color{1, 1, 1, 0.32f * (1 - SmoothStep(pad + 10, pad + 36, y))};
+      },
+      0, 0, size, size, 3);
+  const float border = pad + r + 2;
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {border, border, border, border}, "Button");
+}
+
+SpritePtr MakePill() {
+  const int w = 56, h = 40;
+  Painter p(w, h);
+  p.Fill(
+      [&](float x, float y) {
+        return shape::RoundedBox(x, y, w / 2.0f, h / 2.0f, w / 2.0f - 1, h / 2.0f - 1,
+                                 h / 2.0f - 1);
+      },
+      [&](float, float y) {
+        return Mix(Color{0.9f, 0.9f, 0.9f, 1}, Color::White(), SmoothStep(2, h * 0.6f, y));
+      },
+      0, 0, w, h);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {20, 20, 20, 20}, "Pill");
+}
+
+SpritePtr MakeKnob() {
+  const int size = 112;
+  Painter p(size, size);
+  const float c = size / 2.0f, r = 42;
+  p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c + 5, r); },
+              WithAlpha(kShadow, 0.3f), 0, 0, size, size, 8);
+  p.Fill([&](float x, float y) { return shape::Circle(x, y, c, c, r); },
+         [&](float, float y) {
+           return Mix(Color::White(), Color::Rgb(0xF6, 0xEC, 0xE0), SmoothStep(c - r, c + r, y));
+         },
+         0, 0, size, size);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Knob");
+}
+
+SpritePtr MakeDisc() {
+  const int size = 128;
+  Painter p(size, size);
+  p.FillColor([&](float x, float y) { return shape::Circle(x, y, 64, 64, 62); }, Color::White(), 0,
+              0, size, size);
+  return Sprite::Create(p.Finish(), 128, {0.5f, 0.5f}, {}, "Disc");
+}
+
+SpritePtr MakeRing() {
+  const int size = 256;
+  Painter p(size, size);
+  p.FillColor(
+      [&](float x, float y) {
+        const float d = shape::Circle(x, y, 128, 128, 104);
+        return std::abs(d) - 12;
+      },
+      Color::White(), 0, 0, size, size, 7);
+  return Sprite::Create(p.Finish(), 256, {0.5f, 0.5f}, {}, "Ring");
+}
+
+SpritePtr MakeRoundFrame() {
+  const int size = 320;
+  Painter p(size, size);
+  const float c = size / 2.0f;
+  p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c + 8, 140); },
+              WithAlpha(kShadow, 0.22f), 0, 0, size, size, 12);
+  p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c, 140); },
+              Color::Rgb(0xFF, 0xD2, 0xA6), 0, 0, size, size);
+  p.Fill([&](float x, float y) { return shape::Circle(x, y, c, c, 124); },
+         [&](float x, float y) {
+           const float t = std::hypot(x - c, y - c + 40) / 170;
+           return Mix(Color::Rgb(0xFF, 0xFD, 0xF8), Color::Rgb(0xFF, 0xF0, 0xDE),
+                      SmoothStep(0.2f, 1.0f, t));
+         },
+         0, 0, size, size);
+  // A soft inner shadow at the top makes the frame read as a hollow.
+  p.FillColor(
+      [&](float x, float y) {
+        return shape::Subtract(shape::Circle(x, y, c, c, 124), shape::Circle(x, y, c, c + 10, 122));
+      },
+      WithAlpha(kShadow, 0.12f), 0, 0, size, size, 4);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "RoundFrame");
+}
+
+SpritePtr MakeBackground() {
+  const int w = 540, h = 960;
+  Painter p(w, h);
+  p.Fill([](float, float) { return -1e3f; },
+         [&](float x, float y) {
+           const Color top = Color::Rgb(0xFF, 0xF6, 0xE8), bottom = Color::Rgb(0xFF, 0xDF, 0xC8);
+           Color c = Mix(top, bottom, SmoothStep(0, static_cast<float>(h), y));
+           const float glow = 1 - SmoothStep(0, 420, std::hypot(x - w / 2.0f, (y - 120) * 0.8f));
+           return Mix(c, Color::White(), 0.35f * glow);
+         });
+  // A faint lattice of dots and little rings, like a picture book's endpaper.
+  const float step = 68;
+  for (int row = -1; row * step < h + step; ++row)
+    for (int col = -1; col * step < w + step; ++col) {
+      const float x = col * step + (row % 2 ? step / 2 : 0), y = row * step;
+      if ((row + col) % 2 == 0)
+        p.FillColor([&](float px, float py) { return shape::Circle(px, py, x, y, 7); },
+                    Color{1, 1, 1, 0.55f}, static_cast<int>(x - 10), static_cast<int>(y - 10),
+                    static_cast<int>(x + 11), static_cast<int>(y + 11));
+      else
+        p.FillColor(
+            [&](float px, float py) { return std::abs(shape::Circle(px, py, x, y, 9)) - 2.2f; },
+            Color{0.96f, 0.7f, 0.55f, 0.22f}, static_cast<int>(x - 14), static_cast<int>(y - 14),
+            static_cast<int>(x + 15), static_cast<int>(y + 15));
+    }
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Background");
+}
+
+SpritePtr MakeGuide() {
+  const int w = 24, h = 256;
+  Painter p(w, h);
+  p.Fill([&](float x,
+             float y) { return shape::RoundedBox(x, y, w / 2.0f, h / 2.0f, 5, h / 2.0f - 1, 5); },
+         [&](float, float y) {
+           return Color{1, 1, 1, 0.75f * (1 - SmoothStep(0, static_cast<float>(h), y) * 0.8f)};
+         },
+         0, 0, w, h, 1.5f);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0}, {}, "Guide");
+}
+
+SpritePtr MakeDashedLine() {
+  const int w = 512, h = 24;
+  Painter p(w, h);
+  for (int i = 0; i < 8; ++i) {
+    const float cx = 32 + i * 64.0f;
+    p.FillColor([&](float x, float y) { return shape::RoundedBox(x, y, cx, h / 2.0f, 20, 5, 5); },
+                Color::White(), 0, 0, w, h);
+  }
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "DashedLine");
+}
+
+// --- icons --------------------------------------------------------------------------------
+
+SpritePtr MakeCoin() {
+  const int s = 128;
+  Painter p(s, s);
+  const float c = 64;
+  p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c + 4, 54); },
+              WithAlpha(kShadow, 0.25f), 0, 0, s, s, 5);
+  p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c, 54); },
+              Color::Rgb(0xE8, 0x9E, 0x1E), 0, 0, s, s);
+  p.Fill([&](float x, float y) { return shape::Circle(x, y, c, c - 2, 46); },
+         [&](float x, float y) {
+           return Mix(Color::Rgb(0xFF, 0xE2, 0x6A), Color::Rgb(0xF7, 0xB5, 0x2A),
+                      SmoothStep(20, 110, x * 0.3f + y * 0.7f));
+         },
+         0, 0, s, s);
+  std::vector<Vec2> points;
+  for (int i = 0; i < 10; ++i) {
+    const float a = -ArtKit::Pi / 2 + i * ArtKit::Pi / 5, r = i % 2 ? 11.0f : 25.0f;
+    points.push_back({c + r * std::cos(a), c + 2 + r * std::sin(a)});
+  }
+  auto star = [&](float x, float y) { return shape::Polygon(x, y, points) - 2; };
+  p.FillColor(star, Color::Rgb(0xE0, 0x92, 0x16), 0, 0, s, s, 1);
+  ArtKit::Shine(
+      p, [&](float x, float y) { return shape::Circle(x, y, c, c, 54); }, {c, c}, 54, {0, 0, s, s},
+      0.8f);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Coin");
+}
+
+SpritePtr MakeDiamond() {
+  const int s = 128;
+  Painter p(s, s);
+  const std::vector<Vec2> gem{{24, 46}, {44, 24}, {84, 24}, {104, 46}, {64, 108}};
+  p.FillColor([&](float x, float y) { return shape::Polygon(x, y - 5, gem); },
+              WithAlpha(kShadow, 0.25f), 0, 0, s, s, 5);
+  p.Fill([&](float x, float y) { return shape::Polygon(x, y, gem); },
+         [&](float x, float y) {
+           return Mix(Color::Rgb(0x9E, 0xF0, 0xFF), Color::Rgb(0x3C, 0x9E, 0xF0),
+                      SmoothStep(20, 110, y * 0.8f + x * 0.2f));
+         },
+         0, 0, s, s);
+  p.FillColor(
+      [&](float x, float y) {
+        return shape::Polygon(x, y, std::vector<Vec2>{{24, 46}, {44, 24}, {84, 24}, {104, 46}});
+      },
+      Color{1, 1, 1, 0.35f}, 0, 0, s, s);
+  p.FillColor(
+      [&](float x, float y) {
+        return shape::Polygon(x, y, std::vector<Vec2>{{44, 46}, {84, 46}, {64, 108}});
+      },
+      Color{1, 1, 1, 0.22f}, 0, 0, s, s);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Diamond");
+}
+
+SpritePtr MakeHeart() {
+  const int s = 128;
+  Painter p(s, s);
+  auto heart = [](float x, float y) {
+    const float u = (x - 64) / 50, v = (y - 70) / 50;
+    const float a = shape::Circle(u, v, -0.5f, -0.35f, 0.55f),
+                b = shape::Circle(u, v, 0.5f, -0.35f, 0.55f);
+    const float tip =
+        shape::Polygon(u, v, std::vector<Vec2>{{-1.02f, -0.2f}, {1.02f, -0.2f}, {0, 0.95f}});
+    return shape::SmoothUnion(shape::Union(a, b), tip, 0.1f) * 50;
+  };
+  p.FillColor([&](float x, float y) { return heart(x, y - 5); }, WithAlpha(kShadow, 0.25f), 0, 0, s,
+              s, 5);
+  ArtKit::Body(p, heart, {64, 64}, 50, Color::Rgb(0xFF, 0xA4, 0xB8), Color::Rgb(0xFF, 0x5F, 0x84),
+               Color::Rgb(0xD8, 0x3A, 0x64), {0, 0, s, s});
+  ArtKit::Shine(p, heart, {64, 64}, 48, {0, 0, s, s}, 0.8f);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Heart");
+}
+
+SpritePtr MakeStar() {
+  const int s = 128;
+  Painter p(s, s);
+  std::vector<Vec2> star;
+  for (int i = 0; i < 10; ++i) {
+    const float a = -ArtKit::Pi / 2 + i * ArtKit::Pi / 5, r = i % 2 ? 24 : 54;
+    star.push_back({64 + r * std::cos(a), 68 + r * std::sin(a)});
+  }
+  auto sdf = [&](float x, float y) { return shape::Polygon(x, y, star) - 4; };
+  p.FillColor([&](float x, float y) { return sdf(x, y - 5); }, WithAlpha(kShadow, 0.25f), 0, 0, s,
+              s, 5);
+  ArtKit::Body(p, sdf, {64, 64}, 50, Color::Rgb(0xFF, 0xF0, 0x8A), Color::Rgb(0xFF, 0xC8, 0x30),
+               Color::Rgb(0xF0, 0x9A, 0x18), {0, 0, s, s});
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Star");
+}
+
+SpritePtr MakeRestart() {
+  const int s = 128;
+  Painter p(s, s);
+  p.FillColor(
+      [](float x, float y) {
+        const float ring = std::abs(shape::Circle(x, y, 64, 66, 36)) - 9;
+        const float gap =
+            shape::Polygon(x, y, std::vector<Vec2>{{64, 66}, {100, 10}, {128, 10}, {128, 60}});
+        return shape::Subtract(ring, gap);
+      },
+      Color::White(), 0, 0, s, s);
+  p.FillColor(
+      [](float x, float y) {
+        return shape::Polygon(x, y, std::vector<Vec2>{{76, 14}, {112, 34}, {80, 56}}) - 3;
+      },
+      Color::White(), 0, 0, s, s);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Restart");
+}
+
+SpritePtr MakeClose() {
+  const int s = 128;
+  Painter p(s, s);
+  p.FillColor(
+      [](float x, float y) {
+        return shape::Union(shape::Capsule(x, y, {34, 34}, {94, 94}, 10),
+                            shape::Capsule(x, y, {94, 34}, {34, 94}, 10));
+      },
+      Color::White(), 0, 0, s, s);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Close");
+}
+
+SpritePtr MakeMusic() {
+  const int s = 128;
+  Painter p(s, s);
+  p.FillColor(
+      [](float x, float y) {
+        const float heads = shape::Union(ArtKit::RotatedEllipse(x, y, {40, 94}, 17, 12, -20),
+                                         ArtKit::RotatedEllipse(x, y, {90, 84}, 17, 12, -20));
+        const float stems = shape::Union(shape::Capsule(x, y, {54, 92}, {54, 30}, 5),
+                                         shape::Capsule(x, y, {104, 82}, {104, 20}, 5));
+        const float beam =
+            shape::Polygon(x, y, std::vector<Vec2>{{50, 26}, {108, 14}, {108, 32}, {50, 44}});
+        return shape::Union(shape::Union(heads, stems), beam);
+      },
+      Color::White(), 0, 0, s, s);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Music");
+}
+
+SpritePtr MakeSound() {
+  const int s = 128;
+  Painter p(s, s);
+  p.FillColor(
+      [](float x, float y) {
+        const float body =
+            shape::Polygon(
+                x, y,
+                std::vector<Vec2>{{18, 48}, {38, 48}, {66, 22}, {66, 106}, {38, 80}, {18, 80}}) -
+            3;
+        const float wave1 = shape::Intersect(std::abs(shape::Circle(x, y, 66, 64, 22)) - 5, 74 - x);
+        const float wave2 = shape::Intersect(std::abs(shape::Circle(x, y, 66, 64, 42)) - 5, 76 - x);
+        return shape::Union(body, shape::Union(shape::Intersect(wave1, std::abs(y - 64) - 26),
+                                               shape::Intersect(wave2, std::abs(y - 64) - 40)));
+      },
+      Color::White(), 0, 0, s, s);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Sound");
+}
+
+SpritePtr MakeItemIcon() {  // a little gift box with a bow: the item button
+  const int s = 128;
+  Painter p(s, s);
+  p.FillColor(
+      [](float x, float y) {
+        const float box = shape::Union(shape::RoundedBox(x, y, 64, 84, 38, 28, 7),
+                                       shape::RoundedBox(x, y, 64, 50, 46, 11, 6));
+        const float ribbon = std::abs(x - 64) - 4;  // the ribbon shows as a gap down the middle
+        const float lidGap = std::abs(y - 63) - 2.5f;
+        return shape::Subtract(shape::Subtract(box, ribbon), lidGap);
+      },
+      Color::White(), 0, 0, s, s);
+  p.FillColor(
+      [](float x, float y) {
+        const float left = std::abs(ArtKit::RotatedEllipse(x, y, {48, 28}, 15, 9, 25)) - 4;
+        const float right = std::abs(ArtKit::RotatedEllipse(x, y, {80, 28}, 15, 9, -25)) - 4;
+        return shape::Union(shape::Union(left, right), shape::Circle(x, y, 64, 34, 6));
+      },
+      Color::White(), 0, 0, s, s);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Item");
+}
+
+}  // namespace
+
+float UiArt::PanelInset() {
+  return kPanelPad;
+}
+float UiArt::ButtonInset() {
+  return kButtonPad;
+}
+
+SpritePtr UiArt::Panel() {
+  return Cached("Panel", MakePanel);
+}
+SpritePtr UiArt::ButtonPrimary() {
+  return Cached("ButtonPrimary", [] {
+    return MakeButton(Color::Rgb(0xFF, 0xA0, 0x64), Color::Rgb(0xFF, 0x74, 0x4E),
+                      Color::Rgb(0xDE, 0x55, 0x3A));
+  });
+}
+SpritePtr UiArt::ButtonSecondary() {
+  return Cached("ButtonSecondary", [] {
+    return MakeButton(Color::Rgb(0x6E, 0xDB, 0xC2), Color::Rgb(0x36, 0xB8, 0xA2),
+                      Color::Rgb(0x24, 0x92, 0x82));
+  });
+}
+SpritePtr UiArt::ButtonLight() {
+  return Cached("ButtonLight", [] {
+    return MakeButton(Color::Rgb(0xFF, 0xFD, 0xF7), Color::Rgb(0xFF, 0xEE, 0xDA),
+                      Color::Rgb(0xEC, 0xD2, 0xB4));
+  });
+}
+SpritePtr UiArt::RoundFrame() {
+  return Cached("RoundFrame", MakeRoundFrame);
+}
+SpritePtr UiArt::Background() {
+  return Cached("Background", MakeBackground);
+}
+SpritePtr UiArt::Pill() {
+  return Cached("Pill", MakePill);
+}
+SpritePtr UiArt::Knob() {
+  return Cached("Knob", MakeKnob);
+}
+SpritePtr UiArt::Disc() {
+  return Cached("Disc", MakeDisc);
+}
+SpritePtr UiArt::Ring() {
+  return Cached("Ring", MakeRing);
+}
+SpritePtr UiArt::Guide() {
+  return Cached("Guide", MakeGuide);
+}
+SpritePtr UiArt::DashedLine() {
+  return Cached("DashedLine", MakeDashedLine);
+}
+
+SpritePtr UiArt::Icon(const char* name) {
+  static const std::map<std::string, SpritePtr (*)()> makers{
+      {"Coin", MakeCoin},   {"Diamond", MakeDiamond}, {"Heart", MakeHeart},
+      {"Star", MakeStar},   {"Restart", MakeRestart}, {"Close", MakeClose},
+      {"Music", MakeMusic}, {"Sound", MakeSound},     {"Item", MakeItemIcon}};
+  auto it = makers.find(name);
+  if (it == makers.end()) return nullptr;
+  return Cached(std::string("Icon/") + name, it->second);
+}
+
+SpritePtr UiArt::Container(float innerWidth, float innerHeight, float wall, float ppu) {
+  const float w = innerWidth * ppu, h = innerHeight * ppu, t = std::max(wall * ppu, 8.0f);
+  const float floorT = t * 1.4f, pad = 24;
+  const int pw = static_cast<int>(w + 2 * t + 2 * pad), ph = static_cast<int>(h + floorT + 2 * pad);
+  Painter p(pw, ph);
+  const float left = pad + t, right = left + w, top = pad, floor = top + h;
+  const float cx = pw / 2.0f;
+  // The glass behind the fruit: a faint pane with two slanted streaks of light.
+  p.Fill([&](float x,
+             float y) { return shape::RoundedBox(x, y, cx, (top + floor) / 2, w / 2, h / 2, 6); },
+         [&](float x, float y) {
+           const float streak =
+               std::abs(std::fmod(x - left + (y - top) * 0.35f + 4000, w * 0.55f) - w * 0.12f);
+           return Color{1, 1, 1,
+                        0.16f + 0.10f * (1 - SmoothStep(0, w * 0.05f, streak)) *
+                                    (1 - SmoothStep(top, floor, y))};
+         },
+         0, 0, pw, ph);
+  // Soft shadow under the box.
+  p.FillColor(
+      [&](float x, float y) {
+        return shape::RoundedBox(x, y, cx, floor + floorT / 2 + 10, w / 2 + t, floorT / 2,
+                                 floorT / 2);
+      },
+      WithAlpha(kShadow, 0.25f), 0, 0, pw, ph, 12);
+  // Glass walls with a bright edge.
+  for (float side : {-1.0f, 1.0f}) {
+    const float wx = side < 0 ? left - t / 2 : right + t / 2;
+    auto wallSdf = [&](float x, float y) {
+      return shape::RoundedBox(x, y, wx, (top + floor) / 2, t / 2, h / 2 + t / 2, t / 2);
+    };
+    p.Fill(
+        wallSdf,
+        [&](float x, float) {
+          const float k = std::abs(x - wx) / (t / 2);
+          return Color{0.86f, 0.95f, 1.0f, 0.55f + 0.25f * k};
+        },
+        0, 0, pw, ph);
+    p.FillColor(
+        [&](float x, float y) {
+          return shape::Intersect(wallSdf(x, y) + t * 0.22f,
+                                  std::abs(x - (wx - side * t * 0.12f)) - t * 0.1f);
+        },
+        Color{1, 1, 1, 0.8f}, 0, 0, pw, ph, 1.5f);
+  }
+  // The wooden floor with a little grain.
+  auto floorSdf = [&](float x, float y) {
+    return shape::RoundedBox(x, y, cx, floor + floorT / 2, w / 2 + t, floorT / 2, floorT * 0.4f);
+  };
+  p.Fill(
+      floorSdf,
+      [&](float x, float y) {
+        const Color light = Color::Rgb(0xE2, 0xA8, 0x72), dark = Color::Rgb(0xB8, 0x7A, 0x4A);
+        const float grain =
+            0.5f + 0.5f * std::sin(x * 0.045f + std::sin(x * 0.011f) * 3 + (y - floor) * 0.4f);
+        return Mix(Mix(light, dark, SmoothStep(floor, floor + floorT, y)), dark, 0.18f * grain);
+      },
+      0, 0, pw, ph);
+  p.FillColor(
+      [&](float x, float y) {
+        return shape::Intersect(floorSdf(x, y) + 3, std::abs(y - (floor + 4)) - 2.5f);
+      },
+      Color{1, 0.93f, 0.82f, 0.6f}, 0, 0, pw, ph, 1);
+  const Vec2 pivot{cx / pw, floor / ph};
+  return Sprite::Create(p.Finish(), ppu, pivot, {}, "Container");
+}
+
+void UiArt::RegisterResources(Resources& resources) {
+  auto add = [&](const std::string& path, SpritePtr (*make)()) {
+    resources.Register<Sprite>(path, make);
+  };
+  add("Textures/UI/Panel", &UiArt::Panel);
+  add("Textures/UI/ButtonPrimary", &UiArt::ButtonPrimary);
+  add("Textures/UI/ButtonSecondary", &UiArt::ButtonSecondary);
+  add("Textures/UI/ButtonLight", &UiArt::ButtonLight);
+  add("Textures/UI/RoundFrame", &UiArt::RoundFrame);
+  add("Textures/UI/Background", &UiArt::Background);
+  add("Textures/UI/Pill", &UiArt::Pill);
+  add("Textures/UI/Knob", &UiArt::Knob);
+  add("Textures/UI/Disc", &UiArt::Disc);
+  add("Textures/Effects/Ring", &UiArt::Ring);
+  add("Textures/Field/Guide", &UiArt::Guide);
+  add("Textures/Field/Line", &UiArt::DashedLine);
+  for (const char* name :
+       {"Coin", "Diamond", "Heart", "Star", "Restart", "Close", "Music", "Sound", "Item"})
+    resources.Register<Sprite>(std::string("Textures/Icons/") + name,
+                               [name] { return Icon(name); });
+}
+
+}  // namespace zabo

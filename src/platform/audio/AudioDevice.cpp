@@ -1,0 +1,158 @@
+#include "platform/audio/AudioDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/audio/AudioClip.h"
+
+namespace zabo {
+namespace {
+
+constexpr int kChannels = 48;
+constexpr int kRate = 44100;
+
+// A 16-bit PCM WAV image of the clip, which SDL_mixer loads and converts to the device format.
+std::vector<std::uint8_t> ToWav(const AudioClip& clip) {
+  const std::uint32_t dataBytes = static_cast<std::uint32_t>(clip.Samples().size() * 2);
+  std::vector<std::uint8_t> wav(44 + dataBytes);
+  auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) wav[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  auto put16 = [&](std::size_t at, std::uint16_t v) {
+    wav[at] = static_cast<std::uint8_t>(v);
+    wav[at + 1] = static_cast<std::uint8_t>(v >> 8);
+  };
+  std::memcpy(wav.data(), "RIFF", 4);
+  put32(4, 36 + dataBytes);
+  std::memcpy(wav.data() + 8, "WAVEfmt ", 8);
+  put32(16, 16);
+  put16(20, 1);
+  put16(22, static_cast<std::uint16_t>(clip.Channels()));
+  put32(24, static_cast<std::uint32_t>(clip.SampleRate()));
+  put32(28, static_cast<std::uint32_t>(clip.SampleRate() * clip.Channels() * 2));
+  put16(32, static_cast<std::uint16_t>(clip.Channels() * 2));
+  put16(34, 16);
+  std::memcpy(wav.data() + 36, "data", 4);
+  put32(40, dataBytes);
+  std::size_t at = 44;
+  for (float s : clip.Samples()) {
+    const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
+    put16(at, static_cast<std::uint16_t>(v));
+    at += 2;
+  }
+  return wav;
+}
+
+}  // namespace
+
+AudioDevice& AudioDevice::Instance() {
+  static AudioDevice device;
+  return device;
+}
+
+AudioDevice::~AudioDevice() {
+  Close();
+}
+
+void AudioDevice::Open(bool silent) {
+  if (open_) return;
+  if (silent) {
+    if (!tried_) Log::Info("Sound is off for this run (silent audio)");
+    tried_ = true;
+    return;
+  }
+  tried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Info(std::string("No sound device, playing silently: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kChannels);
+  channels_.assign(kChannels, 0);
+  open_ = true;
+  paused_ = false;
+  Log::Info(std::string("Sound on ") +
+            (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+}
+
+void AudioDevice::Close() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+  channels_.clear();
+}
+
+void AudioDevice::Pause() {
+  paused_ = true;
+  if (open_) Mix_Pause(-1);
+}
+
+void AudioDevice::Resume() {
+  paused_ = false;
+  if (open_) Mix_Resume(-1);
+}
+
+void* AudioDevice::ChunkFor(const AudioClip& clip) {
+  if (!clip.native_) {
+    const std::vector<std::uint8_t> wav = ToWav(clip);
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    if (!chunk) {
+      Log::Warning("cannot load the sound " + clip.Name() + ": " + Mix_GetError());
+      return nullptr;
+    }
+    // The chunk may outlive the device; freeing it then is still safe in SDL_mixer.
+    clip.native_ =
+        std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+  }
+  return clip.native_.get();
+}
+
+int AudioDevice::ChannelOf(std::uint64_t ticket) const {
+  if (ticket == 0) return -1;
+  auto it = std::find(channels_.begin(), channels_.end(), ticket);
+  return it == channels_.end() ? -1 : static_cast<int>(it - channels_.begin());
+}
+
+std::uint64_t AudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
+  if (!open_) return 0;
+  auto* chunk = static_cast<Mix_Chunk*>(ChunkFor(clip));
+  if (!chunk) return 0;
+  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 || channel >= static_cast<int>(channels_.size())) return 0;
+  Mix_Volume(channel,
+             static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (paused_) Mix_Pause(channel);
+  channels_[channel] = ++lastTicket_;
+  return lastTicket_;
+}
+
+void AudioDevice::Stop(std::uint64_t ticket) {
+  const int channel = ChannelOf(ticket);
+  if (channel < 0) return;
+  Mix_HaltChannel(channel);
+  channels_[channel] = 0;
+}
+
+void AudioDevice::SetVolume(std::uint64_t ticket, float volume) {
+  const int channel = ChannelOf(ticket);
+  if (channel >= 0)
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+bool AudioDevice::IsPlaying(std::uint64_t ticket) const {
+  const int channel = ChannelOf(ticket);
+  return channel >= 0 && Mix_Playing(channel);
+}
+
+}  // namespace zabo

@@ -1,0 +1,35 @@
+#include "platform/render/Camera.h"
+
+#include "platform/Engine.h"
+#include "platform/render/Rect.h"
+
+namespace zabo {
+
+float Camera::PixelsPerUnit() const {
+  return CanvasSize::Height / (2 * size_);
+}
+
+Vec3 Camera::ScreenToWorld(Vec2 p) const {
+  const Vec3 c = Object().Position();
+  const float ppu = PixelsPerUnit();
+  return {c.x + (p.x - CanvasSize::Width / 2) / ppu, c.y + (CanvasSize::Height / 2 - p.y) / ppu, 0};
+}
+
+Vec2 Camera::WorldToScreen(Vec3 w) const {
+  const Vec3 c = Object().Position();
+  const float ppu = PixelsPerUnit();
+  return {CanvasSize::Width / 2 + (w.x - c.x) * ppu, CanvasSize::Height / 2 - (w.y - c.y) * ppu};
+}
+
+Camera* Camera::Main() {
+  if (!Engine::HasCurrent()) return nullptr;
+  Camera* first = nullptr;
+  for (Camera* camera : Engine::Current().FindObjectsOfType<Camera>()) {
+    if (!camera->IsActiveAndEnabled()) continue;
+    if (camera->Object().Tag() == "MainCamera") return camera;
+    if (!first) first = camera;
+  }
+  return first;
+}
+
+}  // namespace zabo

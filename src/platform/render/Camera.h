@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace zabo {
+
+// An orthographic camera for the world. Its object's position is the centre of the view; the
+// size is half the height of the view in world units, the width follows from the portrait
+// canvas. World y points up, canvas y points down.
+class Camera : public Component {
+  ZABO_COMPONENT(Camera)
+ public:
+  Camera() = default;
+  explicit Camera(float orthographicSize) : size_(orthographicSize) {}
+
+  float OrthographicSize() const { return size_; }
+  void OrthographicSize(float size) { size_ = size > 0 ? size : size_; }
+  // The colour behind the world; the letterbox bars are a darker shade of it.
+  zabo::Color BackgroundColor() const { return background_; }
+  void BackgroundColor(zabo::Color color) { background_ = color; }
+
+  // Canvas pixels per world unit.
+  float PixelsPerUnit() const;
+  // Canvas pixels (1080 x 1920, origin top left) to world coordinates (z = 0) and back.
+  Vec3 ScreenToWorld(Vec2 canvasPixel) const;
+  Vec2 WorldToScreen(Vec3 world) const;
+
+  // The camera that draws the world: the first active one tagged "MainCamera", else the first
+  // active one; none when the scene has no camera.
+  static Camera* Main();
+
+ private:
+  float size_ = 5;
+  zabo::Color background_ = zabo::Color::Rgb(0xFB, 0xEE, 0xDD);
+};
+
+}  // namespace zabo

@@ -1,0 +1,66 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiTree.h"
+
+namespace zabo {
+
+DrawList SceneRenderer::Build(const Engine& engine) {
+  DrawList list;
+  if (const Camera* camera = Camera::Main()) list.clearColor = camera->BackgroundColor();
+  AddWorld(engine, list);
+  AddCanvases(engine, list);
+  return list;
+}
+
+void SceneRenderer::AddWorld(const Engine& engine, DrawList& list) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  std::vector<const SpriteRenderer*> sprites;
+  for (const SpriteRenderer* s : engine.FindObjectsOfType<SpriteRenderer>())
+    if (s->IsActiveAndEnabled() && s->Sprite() && s->Alpha() > 0) sprites.push_back(s);
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [](const SpriteRenderer* a, const SpriteRenderer* b) {
+                     return a->SortingOrder() < b->SortingOrder();
+                   });
+  const float ppu = camera->PixelsPerUnit();
+  for (const SpriteRenderer* s : sprites) {
+    const Sprite& sprite = *s->Sprite();
+    const SceneObject& object = s->Object();
+    const Vec3 scale = object.LossyScale();
+    const float degrees = object.Rotation();
+    const Vec2 size = sprite.WorldSize();
+    // The pivot sits at the object's position; the picture's centre is offset from it.
+    const Vec2 local{(0.5f - sprite.Pivot().x) * size.x * scale.x,
+                     (sprite.Pivot().y - 0.5f) * size.y * scale.y};
+    const float r = degrees * std::numbers::pi_v<float> / 180;
+    const Vec3 p = object.Position();
+    const Vec3 centre{p.x + local.x * std::cos(r) - local.y * std::sin(r),
+                      p.y + local.x * std::sin(r) + local.y * std::cos(r), p.z};
+    DrawItem item;
+    item.sprite = s->Sprite();
+    item.source = {0, 0, static_cast<float>(sprite.Width()), static_cast<float>(sprite.Height())};
+    item.center = camera->WorldToScreen(centre);
+    item.size = {std::abs(size.x * scale.x) * ppu, std::abs(size.y * scale.y) * ppu};
+    item.angle = -degrees;
+    item.flipX = (scale.x < 0) != s->FlipX();
+    item.flipY = scale.y < 0;
+    item.color = s->Color();
+    list.items.push_back(item);
+  }
+}
+
+void SceneRenderer::AddCanvases(const Engine& engine, DrawList& list) {
+  for (const UiNode& node : UiTree::Collect(engine)) {
+    if (node.context.tint.a <= 0) continue;
+    node.graphic->Draw(list, node.context);
+  }
+}
+
+}  // namespace zabo

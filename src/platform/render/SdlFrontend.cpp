@@ -1,0 +1,185 @@
+#include "platform/render/SdlFrontend.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/SdlRenderer.h"
+
+namespace zabo {
+
+struct SdlWindow {
+  SDL_Window* window = nullptr;
+  ~SdlWindow() {
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+};
+
+SdlFrontend::SdlFrontend(Options options) : options_(std::move(options)) {
+  if (options_.window) {
+    // One pointer: SDL turns the first finger into mouse events, and mouse events never into
+    // touches, so reading the mouse alone takes every tap exactly once.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+      throw NoDisplayError(std::string("the video system did not start: ") + SDL_GetError());
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    // SDL falls back to drawing nowhere when it finds no display; only tests ask for that.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+        !(asked && driver == asked)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      throw NoDisplayError("no display was found (SDL found only its \"" + driver +
+                           "\" video driver)");
+    }
+    auto window = std::make_unique<SdlWindow>();
+    int w = options_.windowWidth, h = options_.windowHeight;
+    if (w <= 0 || h <= 0) {
+      SDL_Rect usable{0, 0, 1280, 1000};
+      SDL_GetDisplayUsableBounds(0, &usable);
+      h = std::clamp(static_cast<int>(usable.h * 0.9), 480, 1280);
+      w = h * 9 / 16;
+    }
+    window->window =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window->window)
+      throw NoDisplayError(std::string("no window could be opened: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window->window, 270, 480);
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer)
+      throw NoDisplayError(std::string("no renderer for the window: ") + SDL_GetError());
+    windowRenderer_ = std::make_unique<SdlRenderer>(renderer);
+    window_ = std::move(window);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::Info("Window on " + driver + " with the " + (info.name ? info.name : "?") + " renderer");
+  }
+  if (options_.capture != Capture::None)
+    offscreen_ = SdlRenderer::CreateOffscreen(static_cast<int>(CanvasSize::Width),
+                                              static_cast<int>(CanvasSize::Height));
+}
+
+SdlFrontend::~SdlFrontend() {
+  // Renderers go before their window.
+  windowRenderer_.reset();
+  offscreen_.reset();
+  window_.reset();
+}
+
+Vec2 SdlFrontend::WindowToCanvas(Vec2 p) const {
+  if (!window_) return p;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_->window, &ww, &wh);
+  const Vec2 drawable = windowRenderer_->OutputSize();
+  return Letterbox::WindowToCanvas(p, {static_cast<float>(ww), static_cast<float>(wh)}, drawable);
+}
+
+void SdlFrontend::SetBackground(Engine& engine, bool background) {
+  if (background_ == background) return;
+  background_ = background;
+  engine.SetPaused(background);
+  if (background)
+    AudioDevice::Instance().Pause();
+  else
+    AudioDevice::Instance().Resume();
+  Log::Info(background ? "In the background: time and sound stand still"
+                       : "Back in the foreground: time and sound go on");
+}
+
+void SdlFrontend::Handle(Engine& engine, const void* raw) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+  Input& input = engine.GetInput();
+  switch (e.type) {
+    case SDL_QUIT:
+      engine.Quit();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      SetBackground(engine, true);
+      break;
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetBackground(engine, false);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.Quit();
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        minimised_ = true;
+        SetBackground(engine, true);
+      }
+      if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+          minimised_) {
+        minimised_ = false;
+        SetBackground(engine, false);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      input.QueueMove(
+          WindowToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.button != SDL_BUTTON_LEFT) break;
+      const Vec2 p =
+          WindowToCanvas({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        input.QueuePress(p);
+      else
+        input.QueueRelease(p);
+      break;
+    }
+    default:
+      break;  // finger events are already mouse events
+  }
+}
+
+void SdlFrontend::PollEvents(Engine& engine) {
+  if (!window_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Handle(engine, &e);
+  // In the background nothing is shown: wait for the next event instead of spinning.
+  if (background_) SDL_WaitEventTimeout(nullptr, 50);
+}
+
+void SdlFrontend::Render(Engine& engine) {
+  const long long frame = engine.GetTime().frameCount;
+  const bool capture =
+      offscreen_ && (options_.capture == Capture::EveryFrame || engine.QuitRequested() ||
+                     (options_.lastFrame > 0 && frame + 1 >= options_.lastFrame));
+  const bool toWindow = windowRenderer_ && !background_;
+  if (!capture && !toWindow) return;
+  const DrawList list = SceneRenderer::Build(engine);
+  if (toWindow) {
+    windowRenderer_->Draw(list);
+    windowRenderer_->Present();
+  }
+  if (capture) {
+    offscreen_->Draw(list);
+    capture_ = offscreen_->ReadPixels();
+  }
+}
+
+const Bitmap& SdlFrontend::CaptureNow(Engine& engine) {
+  if (!offscreen_)
+    offscreen_ = SdlRenderer::CreateOffscreen(static_cast<int>(CanvasSize::Width),
+                                              static_cast<int>(CanvasSize::Height));
+  offscreen_->Draw(SceneRenderer::Build(engine));
+  capture_ = offscreen_->ReadPixels();
+  return capture_;
+}
+
+void SdlFrontend::SaveScreenshot(const std::string& path, Engine& engine) {
+  if (capture_.Empty()) CaptureNow(engine);
+  capture_.SavePng(path);
+}
+
+}  // namespace zabo

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/Letterbox.h"
+
+namespace zabo {
+
+class SdlRenderer;
+struct SdlWindow;
+
+// No window could be opened (no display, or the video system failed); the message says why.
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The engine's frontend on SDL2: a resizable, high-density-aware window with vsync, showing the
+// 1080 x 1920 canvas letterboxed; the mouse (which SDL also feeds from the first finger) as the
+// pointer; closing the window quits; going to the background (or minimising) pauses the game's
+// time and its sound until it comes back. Screenshots are drawn offscreen with SDL's software
+// renderer, with or without a window.
+class SdlFrontend : public Frontend {
+ public:
+  enum class Capture {
+    None,        // no offscreen drawing
+    EveryFrame,  // draw every frame offscreen too
+    LastFrame,   // draw offscreen only on the last frame (lastFrame, or when quitting)
+  };
+  struct Options {
+    bool window = true;
+    Capture capture = Capture::None;
+    long long lastFrame = 0;  // with Capture::LastFrame: the run's frame limit (0: none)
+    std::string title = "Zabo";
+    int windowWidth = 0;  // 0: fit the display in portrait
+    int windowHeight = 0;
+  };
+
+  explicit SdlFrontend(Options options);  // throws NoDisplayError when a window was asked for
+  ~SdlFrontend() override;
+
+  void PollEvents(Engine& engine) override;
+  void Render(Engine& engine) override;
+
+  bool HasWindow() const { return static_cast<bool>(window_); }
+  // The last frame drawn offscreen, canvas-sized; empty before the first.
+  const Bitmap& LastCapture() const { return capture_; }
+  // Draws the scene offscreen now and keeps it as the last capture.
+  const Bitmap& CaptureNow(Engine& engine);
+  // Writes the last capture as PNG (drawing one now if there is none); throws on failure.
+  void SaveScreenshot(const std::string& path, Engine& engine);
+  // The pointer's canvas position for a window position, for the window as it is now.
+  Vec2 WindowToCanvas(Vec2 windowPoint) const;
+  // Background and foreground as SDL's app lifecycle reports them.
+  void SetBackground(Engine& engine, bool background);
+  bool InBackground() const { return background_; }
+
+ private:
+  void Handle(Engine& engine, const void* sdlEvent);
+
+  Options options_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlRenderer> windowRenderer_;
+  std::unique_ptr<SdlRenderer> offscreen_;
+  Bitmap capture_;
+  bool background_ = false;
+  bool minimised_ = false;
+};
+
+}  // namespace zabo

@@ -1,0 +1,157 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace zabo {
+namespace {
+
+Uint8 Channel(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Bitmap& pixels) {
+  SDL_Texture* texture = SDL_CreateTexture(
+      renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Width() * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
+  white_ = MakeTexture(renderer_, Bitmap(4, 4, {255, 255, 255, 255}));
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
+  if (white_) SDL_DestroyTexture(white_);
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height) {
+  // Without this hint the software renderer may go through a GL emulation on machines without a
+  // GPU: many times slower and heavier for the same pixels.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface)
+    throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    SDL_FreeSurface(surface);
+    throw std::runtime_error(std::string("cannot make an offscreen renderer: ") + SDL_GetError());
+  }
+  return std::make_unique<SdlRenderer>(renderer, surface);
+}
+
+Vec2 SdlRenderer::OutputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const SpritePtr& sprite) {
+  auto it = textures_.find(sprite->Id());
+  if (it != textures_.end()) {
+    it->second.lastFrame = frame_;
+    return it->second.texture;
+  }
+  SDL_Texture* texture = MakeTexture(renderer_, sprite->Pixels());
+  if (!texture) return nullptr;
+  // The cache only observes the sprite; the texture goes when nobody else holds it.
+  textures_[sprite->Id()] = {sprite, texture, frame_};
+  return texture;
+}
+
+void SdlRenderer::FreeUnused() {
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    // Texts change often: a texture unused for a while goes even if its sprite is still cached.
+    if (it->second.sprite.expired() || frame_ - it->second.lastFrame > 600) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlRenderer::Draw(const DrawList& list) {
+  ++frame_;
+  box_ = Letterbox::Fit(OutputSize());
+  // The bars: a deeper shade of the background, so the canvas reads as the screen.
+  const Color bar{list.clearColor.r * 0.82f, list.clearColor.g * 0.74f, list.clearColor.b * 0.68f,
+                  1};
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Channel(bar.r), Channel(bar.g), Channel(bar.b), 255);
+  SDL_RenderClear(renderer_);
+  const Rect canvas = box_.CanvasToDrawable(Rect{0, 0, CanvasSize::Width, CanvasSize::Height});
+  const SDL_FRect canvasRect{canvas.x, canvas.y, canvas.w, canvas.h};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Channel(list.clearColor.r), Channel(list.clearColor.g),
+                         Channel(list.clearColor.b), 255);
+  SDL_RenderFillRectF(renderer_, &canvasRect);
+
+  const SDL_Rect canvasClip{
+      static_cast<int>(std::floor(canvas.x)), static_cast<int>(std::floor(canvas.y)),
+      static_cast<int>(std::ceil(canvas.w)), static_cast<int>(std::ceil(canvas.h))};
+  std::optional<Rect> currentClip;
+  bool clipSet = false;
+  for (const DrawItem& item : list.items) {
+    if (!clipSet || item.clip != currentClip) {
+      SDL_Rect clip = canvasClip;
+      if (item.clip) {
+        const Rect c = box_.CanvasToDrawable(*item.clip);
+        clip = {static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
+        SDL_IntersectRect(&clip, &canvasClip, &clip);
+      }
+      SDL_RenderSetClipRect(renderer_, &clip);
+      currentClip = item.clip;
+      clipSet = true;
+    }
+    SDL_Texture* texture = item.sprite ? TextureFor(item.sprite) : white_;
+    if (!texture) continue;
+    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
+                           Channel(item.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+    const Vec2 c = box_.CanvasToDrawable(item.center);
+    const SDL_FRect dst{c.x - item.size.x * box_.scale / 2, c.y - item.size.y * box_.scale / 2,
+                        item.size.x * box_.scale, item.size.y * box_.scale};
+    SDL_Rect src{static_cast<int>(item.source.x), static_cast<int>(item.source.y),
+                 static_cast<int>(item.source.w), static_cast<int>(item.source.h)};
+    const SDL_Rect* srcPtr = item.sprite ? &src : nullptr;
+    const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (item.angle == 0 && flip == 0)
+      SDL_RenderCopyF(renderer_, texture, srcPtr, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, texture, srcPtr, &dst, item.angle, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  FreeUnused();
+}
+
+void SdlRenderer::Present() {
+  if (!surface_) SDL_RenderPresent(renderer_);
+}
+
+Bitmap SdlRenderer::ReadPixels() {
+  const Vec2 size = OutputSize();
+  Bitmap out(static_cast<int>(size.x), static_cast<int>(size.y));
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), out.Width() * 4);
+  for (int y = 0; y < out.Height(); ++y)
+    for (int x = 0; x < out.Width(); ++x) out.At(x, y).a = 255;  // the screen is opaque
+  return out;
+}
+
+}  // namespace zabo

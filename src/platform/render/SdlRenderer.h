@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Letterbox.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace zabo {
+
+// Draws draw lists with an SDL renderer (a window's, or a software one on a surface for
+// screenshots), letterboxed into its output. Textures are made from sprites on first use and
+// freed once their sprite is gone. Platform-internal: game code never sees SDL.
+class SdlRenderer {
+ public:
+  // Takes ownership of `renderer` (and of `surface`, the software target, when given).
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface = nullptr);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // A software renderer drawing into a canvas-sized picture in memory.
+  static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height);
+
+  void Draw(const DrawList& list);
+  void Present();
+  // What the output holds now (the offscreen picture, or the window read back).
+  Bitmap ReadPixels();
+  Vec2 OutputSize() const;
+  const Letterbox& Box() const { return box_; }
+  SDL_Renderer* Native() const { return renderer_; }
+  std::size_t TextureCount() const { return textures_.size(); }
+
+ private:
+  SDL_Texture* TextureFor(const SpritePtr& sprite);
+  void FreeUnused();
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;
+  Letterbox box_;
+  struct Cached {
+    std::weak_ptr<Sprite> sprite;
+    SDL_Texture* texture;
+    std::uint64_t lastFrame;
+  };
+  std::unordered_map<std::uint64_t, Cached> textures_;
+  SDL_Texture* white_ = nullptr;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace zabo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/render/Bitmap.h"
+
+namespace zabo {
+
+// The nine-slice border of a sprite, in picture pixels.
+struct SpriteBorder {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+
+// A picture ready to be drawn: its pixels (kept on the CPU, so headless runs can build and check
+// them), how many pixels make one world unit, the pivot it turns around and, for panels and
+// buttons, the border of its nine-slice (corners keep their size, edges and centre stretch).
+// Sprites never change after creation; renderers make their textures from them on first use.
+class Sprite {
+ public:
+  using Border = SpriteBorder;
+
+  explicit Sprite(Bitmap pixels, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f},
+                  Border border = {}, std::string name = {});
+  static std::shared_ptr<Sprite> Create(Bitmap pixels, float pixelsPerUnit = 100,
+                                        Vec2 pivot = {0.5f, 0.5f}, Border border = {},
+                                        std::string name = {});
+
+  const Bitmap& Pixels() const { return pixels_; }
+  int Width() const { return pixels_.Width(); }
+  int Height() const { return pixels_.Height(); }
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+  // Size in world units at scale 1.
+  Vec2 WorldSize() const { return {Width() / pixelsPerUnit_, Height() / pixelsPerUnit_}; }
+  // From the top left of the picture, 0 to 1 on each axis; (0.5, 0.5) is the centre.
+  Vec2 Pivot() const { return pivot_; }
+  const Border& SliceBorder() const { return border_; }
+  const std::string& Name() const { return name_; }
+  // Unique for the life of the process; texture caches key on it.
+  std::uint64_t Id() const { return id_; }
+
+ private:
+  Bitmap pixels_;
+  float pixelsPerUnit_;
+  Vec2 pivot_;
+  Border border_;
+  std::string name_;
+  std::uint64_t id_;
+};
+
+// Sprites have no mutators, so a plain shared pointer is as safe as a const one and is what
+// Resources hands out.
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace zabo

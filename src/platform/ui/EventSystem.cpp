@@ -1,0 +1,116 @@
+#include "platform/ui/EventSystem.h"
+
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiTree.h"
+
+namespace zabo {
+namespace {
+// The event systems that are enabled, latest last; the last one is current.
+std::vector<Ref<EventSystem>>& EnabledSystems() {
+  static std::vector<Ref<EventSystem>> list;
+  return list;
+}
+}  // namespace
+
+EventSystem* EventSystem::Current() {
+  auto& list = EnabledSystems();
+  while (!list.empty() && !list.back()) list.pop_back();
+  return list.empty() ? nullptr : list.back().Get();
+}
+
+SceneObject* EventSystem::Selected() {
+  EventSystem* current = Current();
+  return current ? current->CurrentSelected() : nullptr;
+}
+
+void EventSystem::OnEnable() {
+  EnabledSystems().emplace_back(this);
+}
+
+void EventSystem::OnDisable() {
+  auto& list = EnabledSystems();
+  std::erase_if(list, [this](const Ref<EventSystem>& e) { return !e || e.Get() == this; });
+  if (Selectable* pressed = pressed_.Get()) pressed->PointerUp({}, false);
+  pressed_.Reset();
+}
+
+void EventSystem::OnUpdate() {
+  Process();
+}
+
+SceneObject* EventSystem::CurrentSelected() {
+  Process();
+  return selected_.Get();
+}
+
+void EventSystem::SetSelected(SceneObject* object) {
+  selected_ = Ref<SceneObject>(object);
+}
+
+bool EventSystem::IsPointerOverWidget() {
+  Process();
+  const auto nodes = UiTree::Collect(GetEngine());
+  return UiTree::Raycast(nodes, GetEngine().GetInput().PointerPosition()) != nullptr;
+}
+
+void EventSystem::Process() {
+  if (Current() != this || IsDestroyed()) return;
+  Engine& engine = GetEngine();
+  const long long frame = engine.GetTime().frameCount;
+  if (processedFrame_ == frame) return;
+  processedFrame_ = frame;
+
+  const Input& input = engine.GetInput();
+  const bool pressed = input.PressedThisFrame(), released = input.ReleasedThisFrame();
+  if (pressed && released) {
+    if (input.PointerHeld()) {  // released, then pressed again within the frame
+      Up(input.ReleasePosition());
+      Down(input.PressPosition());
+    } else {  // a whole tap within the frame
+      Down(input.PressPosition());
+      Drag(input.ReleasePosition());
+      Up(input.ReleasePosition());
+    }
+  } else if (pressed) {
+    Down(input.PressPosition());
+  } else if (released) {
+    Drag(input.ReleasePosition());
+    Up(input.ReleasePosition());
+  }
+  if (input.PointerHeld() && !released) Drag(input.PointerPosition());
+}
+
+void EventSystem::Down(Vec2 point) {
+  const auto nodes = UiTree::Collect(GetEngine());
+  const UiNode* hit = UiTree::Raycast(nodes, point);
+  Selectable* handler = hit ? UiTree::HandlerOf(hit->graphic) : nullptr;
+  if (!handler || !handler->Interactable()) {
+    selected_.Reset();
+    pressed_.Reset();
+    return;
+  }
+  selected_ = Ref<SceneObject>(&handler->Object());
+  pressed_ = Ref<Selectable>(handler);
+  handler->PointerDown(point, UiTree::Resolve(handler->Object()));
+}
+
+void EventSystem::Drag(Vec2 point) {
+  Selectable* handler = pressed_.Get();
+  if (!handler || !handler->IsPressed()) return;
+  handler->PointerDrag(point, UiTree::Resolve(handler->Object()));
+}
+
+void EventSystem::Up(Vec2 point) {
+  Selectable* handler = pressed_.Get();
+  pressed_.Reset();
+  if (!handler) return;
+  const auto nodes = UiTree::Collect(GetEngine());
+  const UiNode* hit = UiTree::Raycast(nodes, point);
+  const bool over = hit && UiTree::HandlerOf(hit->graphic) == handler;
+  handler->PointerUp(point, over);
+}
+
+}  // namespace zabo

@@ -1,0 +1,158 @@
+#include "platform/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zabo {
+namespace {
+
+// Decodes one UTF-8 sequence at `i`, advancing it; bad bytes come out as themselves.
+char32_t Decode(std::string_view s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 0;
+  if (i + extra >= s.size()) extra = 0;
+  char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += 1 + extra;
+  return cp;
+}
+
+bool IsWide(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
+}
+
+bool NoBreakBefore(char32_t c) {
+  static constexpr std::u32string_view closing =
+      U"、。，．・：；？！ー）」』】〕〉》｝］〜…ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ!?"
+      U"),.:;%]}";
+  return closing.find(c) != std::u32string_view::npos;
+}
+
+bool NoBreakAfter(char32_t c) {
+  static constexpr std::u32string_view opening = U"（「『【〔〈《｛［([{";
+  return opening.find(c) != std::u32string_view::npos;
+}
+
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000;
+}
+
+struct Atom {
+  std::size_t begin, end;
+  bool space;
+};
+
+// Splits a paragraph into pieces between which a line may break.
+std::vector<Atom> Atoms(std::string_view s) {
+  std::vector<Atom> atoms;
+  char32_t previous = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t start = i;
+    const char32_t c = Decode(s, i);
+    const bool space = IsSpace(c);
+    const bool glue =
+        !atoms.empty() && !space && !atoms.back().space &&
+        (NoBreakBefore(c) || NoBreakAfter(previous) || (!IsWide(c) && !IsWide(previous)));
+    if (glue)
+      atoms.back().end = i;
+    else if (space && !atoms.empty() && atoms.back().space)
+      atoms.back().end = i;
+    else
+      atoms.push_back({start, i, space});
+    previous = c;
+  }
+  return atoms;
+}
+
+std::string_view TrimRight(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  if (s.size() >= 3 && s.substr(s.size() - 3) == "\u3000") s.remove_suffix(3);
+  return s;
+}
+
+void WrapParagraph(std::string_view s, float maxWidth,
+                   const std::function<float(std::string_view)>& width,
+                   std::vector<std::string>& out) {
+  std::string line;
+  auto flush = [&] {
+    out.emplace_back(TrimRight(line));
+    line.clear();
+  };
+  for (const Atom& atom : Atoms(s)) {
+    const std::string_view piece = s.substr(atom.begin, atom.end - atom.begin);
+    if (atom.space) {
+      if (!line.empty()) line += piece;  // a wrapped line does not start with a space
+      continue;
+    }
+    if (line.empty() || width(TrimRight(line + std::string(piece))) <= maxWidth) {
+      if (line.empty() && width(piece) > maxWidth) {
+        // One word longer than the line: break it between characters.
+        for (std::size_t i = 0; i < piece.size();) {
+          const std::size_t start = i;
+          Decode(piece, i);
+          const std::string_view ch = piece.substr(start, i - start);
+          if (!line.empty() && width(line + std::string(ch)) > maxWidth) flush();
+          line += ch;
+        }
+        continue;
+      }
+      line += piece;
+      continue;
+    }
+    flush();
+    line = piece;
+  }
+  out.emplace_back(TrimRight(line));
+}
+
+}  // namespace
+
+std::vector<std::string> TextLayout::Wrap(std::string_view s, float maxWidth,
+                                          const std::function<float(std::string_view)>& width) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (true) {
+    std::size_t end = s.find('\n', start);
+    std::string_view paragraph =
+        s.substr(start, end == std::string_view::npos ? s.npos : end - start);
+    if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+    WrapParagraph(paragraph, maxWidth, width, lines);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+TextLayout::Result TextLayout::Fit(std::string_view text, const TextStyle& style, Vec2 box,
+                                   TextMeasure& measure) {
+  const int minimum = std::max(1, std::min(style.minFontSize, style.fontSize));
+  Result result;
+  int size = std::max(1, style.fontSize);
+  while (true) {
+    auto width = [&](std::string_view s) { return measure.Width(s, size, style.bold); };
+    const float maxWidth = style.wrap ? box.x : std::numeric_limits<float>::infinity();
+    result.lines = Wrap(text, maxWidth, width);
+    result.fontSize = size;
+    float widest = 0;
+    for (const std::string& line : result.lines) widest = std::max(widest, width(line));
+    const float lineHeight = measure.LineHeight(size, style.bold);
+    const float height =
+        lineHeight + lineHeight * style.lineSpacing * static_cast<float>(result.lines.size() - 1);
+    result.size = {widest, height};
+    const bool fits = widest <= box.x + 0.5f && height <= box.y + 0.5f;
+    if (fits) {
+      result.clipped = false;
+      return result;
+    }
+    if (size <= minimum) {
+      result.clipped = true;
+      return result;
+    }
+    size = std::max(minimum, static_cast<int>(std::floor(size * kShrinkStep)));
+  }
+}
+
+}  // namespace zabo
