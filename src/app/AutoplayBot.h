@@ -11,7 +11,7 @@ class AutoplayBot : public Component {
   ZABO_COMPONENT(AutoplayBot)
  public:
   // The bot takes aim for a moment before it lets go, as a player would.
-  static constexpr int kAimFrames = 6;
+  static constexpr int kAimFrames = 24;
 
  protected:
   void OnUpdate() override;

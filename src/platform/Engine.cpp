@@ -160,7 +160,6 @@ void Engine::Each(F&& moment) {
 
 void Engine::Run(long long maxFrames) {
   for (long long n = 0; !quitRequested_ && (maxFrames <= 0 || n < maxFrames); ++n) Frame();
-  Shutdown();
 }
 
 void Engine::Shutdown() {

@@ -135,7 +135,8 @@ class Engine {
   void SetFrontend(Frontend* frontend) { frontend_ = frontend; }
   Frontend* GetFrontend() const { return frontend_; }
   void Frame();
-  // Runs frames until Quit() or `maxFrames` frames (0: no limit), then Shutdown().
+  // Runs frames until Quit() or `maxFrames` frames (0: no limit). The scene is still there
+  // afterwards, for the summary; Shutdown() (or the destructor) ends the run.
   void Run(long long maxFrames = 0);
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -151,7 +152,7 @@ class Engine {
   // Parts of the summary line printed at quit ("key=value ...").
   void AddSummary(std::function<std::string()> part) { summaries_.push_back(std::move(part)); }
   std::string Summary() const;
-  // Application quit moments, then destruction of every object. Run() calls it.
+  // Application quit moments, then destruction of every object; runs once.
   void Shutdown();
 
   // Runs `call`, logging an exception that escapes it as an error naming `what`.

@@ -161,7 +161,7 @@ Hud BuildHud(Engine& engine) {
   SceneObject& canvas = UiFactory::Canvas(engine, "Play Canvas", 0);
   // The score, large at the top left, with the best score under it.
   SceneObject& board = UiFactory::Rect(engine, canvas, "Score Board",
-                                       RectTransform({0, 0}, {60, 70}, {520, 250}, {0, 0}));
+                                       RectTransform({0, 0}, {60, 80}, {520, 250}, {0, 0}));
   Label(engine, board, "Score Caption", RectTransform({0, 0}, {0, 0}, {520, 50}, {0, 0}), "SCORE",
         38, kCoral, TextAlign::MiddleLeft)
       .Bold(true);
@@ -177,7 +177,7 @@ Hud BuildHud(Engine& engine) {
 
   // The next fruit in a round frame at the top right.
   SceneObject& frame = UiFactory::Rect(engine, canvas, "Next Frame",
-                                       RectTransform({1, 0}, {-60, 70}, {230, 230}, {1, 0}));
+                                       RectTransform({1, 0}, {-60, 120}, {230, 230}, {1, 0}));
   frame.AddComponent<Image>(CircleSprite(kPanel, true), Color::White(), false);
   Label(engine, frame, "Next Caption", RectTransform({0.5f, 0}, {0, -6}, {230, 50}, {0.5f, 1}),
         "NEXT", 38, kCoral)
@@ -187,9 +187,11 @@ Hud BuildHud(Engine& engine) {
   hud.next->PreserveAspect(true);
 
   // Restart, small and out of the way of the drop.
-  hud.retry = &MakeButton(engine, canvas, "Retry Button",
-                          RectTransform({1, 0}, {-310, 120}, {140, 140}, {1, 0}), "↻",
-                          ButtonStyle::Secondary);
+  hud.retry =
+      &MakeButton(engine, canvas, "Retry Button",
+                  RectTransform({1, 0}, {-320, 150}, {140, 140}, {1, 0}), "", ButtonStyle::Round);
+  Picture(engine, hud.retry->Object(), "Icon", RectTransform({0.5f, 0.5f}, {0, -2}, {84, 84}),
+          PlayFieldArt::RetryIcon());
   return hud;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/PlayFieldArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -121,6 +122,36 @@ SpritePtr PlayFieldArt::Ring() {
         [&](float x, float y) { return std::abs(shape::Circle(x, y, s / 2.0f, s / 2.0f, 42)) - 5; },
         Color::White(), 0, 0, s, s, 1.5f);
     return Finish(p, "Merge ring");
+  }();
+  return sprite;
+}
+
+SpritePtr PlayFieldArt::RetryIcon() {
+  static SpritePtr sprite = [] {
+    const int s = 96;
+    const float c = s / 2.0f, r = 28, thick = 7;
+    Painter p(s, s);
+    // Three quarters of a ring, open at the top right, with an arrow head at its end.
+    p.FillColor(
+        [&](float x, float y) {
+          const float ring = std::abs(shape::Circle(x, y, c, c, r)) - thick;
+          // The open quarter: the distance to the two cut lines, as a soft edge.
+          const float cut = std::min(x - c, c - y);
+          return std::max(ring, cut);
+        },
+        Color::White(), 0, 0, s, s);
+    const Vec2 tip{c + 2, c - r - 16}, a{c + 2, c - r + 16}, b{c + 20, c - r};
+    auto side = [](Vec2 p0, Vec2 p1, float x, float y) {
+      return ((p1.x - p0.x) * (y - p0.y) - (p1.y - p0.y) * (x - p0.x)) /
+             std::hypot(p1.x - p0.x, p1.y - p0.y);
+    };
+    p.FillColor(
+        [&](float x, float y) {
+          const float s1 = side(tip, b, x, y), s2 = side(b, a, x, y), s3 = side(a, tip, x, y);
+          return std::min(std::max({s1, s2, s3}), std::max({-s1, -s2, -s3}));  // either winding
+        },
+        Color::White(), 0, 0, s, s);
+    return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Retry icon");
   }();
   return sprite;
 }

@@ -15,6 +15,7 @@ struct PlayFieldArt {
   static SpritePtr ZoneLine(float widthUnits);  // white, tinted by its renderer
   static SpritePtr Guide(float heightUnits);    // a thin soft vertical line
   static SpritePtr Ring();                      // 1 unit across, white
+  static SpritePtr RetryIcon();                 // a white circular arrow, 96 px
 };
 
 }  // namespace zabo

@@ -86,7 +86,7 @@ Image& Picture(Engine& engine, SceneObject& parent, const std::string& name,
 Button& MakeButton(Engine& engine, SceneObject& parent, const std::string& name,
                    const RectTransform& rect, const std::string& label, ButtonStyle style) {
   SceneObject& object = Rect(engine, parent, name, rect);
-  const Color fill = style == ButtonStyle::Secondary ? kTeal : kCoral;
+  const Color fill = style == ButtonStyle::Primary ? kCoral : kTeal;
   SpritePtr sprite =
       style == ButtonStyle::Round ? CircleSprite(fill, true) : RoundedSprite(fill, 36, true);
   auto& image = object.AddComponent<Image>(sprite, Color::White(), true);
