@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/AdSdk.h"
 #include "ads/AdMobConstants.h"
 #include "app/SceneSingleton.h"
 #include "platform/Container.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/AdSdk.h"
 #include "ads/AdMobConstants.h"
 #include "platform/Component.h"
 #include "platform/Container.h"

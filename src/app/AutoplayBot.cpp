@@ -1,17 +1,33 @@
 #include "app/AutoplayBot.h"
 
 #include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "play/MainManager.h"
 #include "play/PlayView.h"
+#include "result/GameFinishPresenter.h"
+#include "result/GameFinishView.h"
+#include "result/ResultPresenter.h"
+#include "result/ResultView.h"
+#include "result/RewardDialogPresenter.h"
+#include "result/RewardDialogView.h"
 
 namespace zabo {
 
 void AutoplayBot::OnUpdate() {
+  if (PressOn()) return;
+  reading_ = 0;
+  PlayField();
+}
+
+bool AutoplayBot::PlayField() {
   Engine& engine = GetEngine();
   MainManager* field = engine.FindObjectOfType<MainManager>();
   if (!field || field->GetGameState() != GameState::MOVE) {
     aimedFrames_ = 0;
-    return;
+    return false;
   }
   if (aimedFrames_ == 0) aimX_ = engine.GetRandom().Range(-1.85f, 1.85f);
   const Vec2 pointer = PlayView::WorldToPointer(engine, {aimX_, MainManager::kHoldHeight, 0});
@@ -24,6 +40,45 @@ void AutoplayBot::OnUpdate() {
     engine.GetInput().QueueRelease(pointer);
     aimedFrames_ = 0;
   }
+  return true;
+}
+
+bool AutoplayBot::PressOn() {
+  Engine& engine = GetEngine();
+  Button* next = nullptr;
+  auto* network = engine.ProjectContainer().TryResolve<SimulatedAdNetwork>();
+  const auto overlay = network ? network->CurrentOverlay() : std::nullopt;
+  if (overlay) {
+    // A test ad: watch it for a moment (a rewarded one to its end), then close it.
+    if (overlay->kind == AdOverlay::Kind::Rewarded && !overlay->ended) return true;
+    if (overlay->secondsShown < kReadSeconds) return true;
+    const AdRect& close = overlay->closeButton;
+    network->Tap(close.x + close.width / 2, close.y + close.height / 2);
+    return true;
+  }
+  if (auto* reward = engine.FindObjectOfType<RewardDialogPresenter>(); reward && reward->IsShow())
+    next = reward->_view ? reward->_view->OkButton() : nullptr;
+  else if (auto* result = engine.FindObjectOfType<ResultPresenter>(); result && result->IsShow())
+    next = result->_view ? result->_view->OkButton() : nullptr;
+  else if (auto* finish = engine.FindObjectOfType<GameFinishPresenter>();
+           finish && finish->IsShow())
+    next = finish->_view ? finish->_view->OkButton() : nullptr;
+  if (!next) return false;
+  reading_ += engine.GetTime().unscaledDeltaTime;
+  if (reading_ >= kReadSeconds) {
+    Tap(*next);
+    reading_ = 0;
+  }
+  return true;
+}
+
+void AutoplayBot::Tap(Button& button) {
+  auto* rect = button.Object().GetComponent<RectTransform>();
+  if (!rect) return;
+  const Rect r = rect->CanvasRect();
+  const Vec2 middle{r.x + r.w / 2, r.y + r.h / 2};
+  GetEngine().GetInput().QueueMove(middle);
+  GetEngine().GetInput().QueueTap(middle);
 }
 
 }  // namespace zabo

@@ -4,21 +4,32 @@
 
 namespace zabo {
 
-// A simple player for headless runs and demos: whenever the play field waits for a drop, it
-// moves the pointer to an x drawn from the engine's random generator and lets go. It lives on a
-// persistent object, so it keeps playing across scene loads.
+class Button;
+
+// A simple player for headless runs and demos. Whenever the play field waits for a drop, it
+// glides the pointer to an x drawn from the engine's random generator and lets go; when a game
+// is over it presses on through the finish panel, the ad, the result and the reward dialog.
+// It lives on a persistent object, so it keeps playing across scene loads.
 class AutoplayBot : public Component {
   ZABO_COMPONENT(AutoplayBot)
  public:
   // The bot takes aim for a moment before it lets go, as a player would.
   static constexpr int kAimFrames = 24;
+  // And it reads each screen for a moment (real time: the game is frozen by then).
+  static constexpr float kReadSeconds = 0.8f;
 
  protected:
   void OnUpdate() override;
 
  private:
+  bool PlayField();
+  bool PressOn();
+  // Presses and releases on the middle of the button, as a tap does.
+  void Tap(Button& button);
+
   int aimedFrames_ = 0;
   float aimX_ = 0;
+  float reading_ = 0;
 };
 
 }  // namespace zabo

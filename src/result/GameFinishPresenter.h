@@ -1,21 +1,49 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
-#include "platform/SceneObject.h"
 
 namespace zabo {
 
-// The panel that opens when a game is over.
+class AdMobInterstitial;
+class GameFinishView;
+class ResultPresenter;
+
+// The panel that opens when a game is over. Its OK shows an interstitial when one is ready and
+// opens the result screen after it has closed, or at once when there is none.
 class GameFinishPresenter : public Component {
   ZABO_COMPONENT(GameFinishPresenter)
  public:
-  Ref<SceneObject> panel;  // scene link
+  enum class State { Default = 0, BackTitle = 1 };
 
-  void Open() {
-    if (panel) panel->SetActive(true);
-  }
-  bool IsShow() const { return panel && panel->ActiveSelf(); }
+  GameFinishPresenter() = default;
+  GameFinishPresenter(const GameFinishPresenter& other)
+      : Component(other),
+        _adMobInterstitial(other._adMobInterstitial),
+        _view(other._view),
+        _resultPresenter(other._resultPresenter) {}
+
+  // Scene links.
+  Ref<AdMobInterstitial> _adMobInterstitial;
+  Ref<GameFinishView> _view;
+  Ref<ResultPresenter> _resultPresenter;
+
+  void Open();
+  void Reopen() { Open(); }
+  void Close();
+  bool IsShow() const;
+  void OnInterstitialClosed();
+  State GetState() const { return _state; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void OnFinish();
+
+  State _state = State::Default;
+  Event<>::Id closeSubscription_ = 0;
 };
 
 }  // namespace zabo

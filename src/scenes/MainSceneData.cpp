@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "items/ItemDetailDialogPresenter.h"
-#include "items/ItemMenuPresenter.h"
+#include "ads/AdMobInterstitial.h"
+#include "app/GameSceneInstaller.h"
 #include "platform/art/FruitArt.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -26,6 +26,8 @@
 #include "play/RetryButton.h"
 #include "play/UIManager.h"
 #include "result/GameFinishPresenter.h"
+#include "scenes/AdUnitSettings.h"
+#include "scenes/GameEndOverlays.h"
 #include "scenes/PlayFieldArt.h"
 #include "scenes/PlayFieldLayout.h"
 #include "scenes/UiFactory.h"
@@ -223,7 +225,13 @@ void Build(Engine& engine) {
   nextPresenter._view = Ref<NextBreadView>(&nextView);
   manager._nextBreadPresenter = Ref<NextBreadPresenter>(&nextPresenter);
   manager._uiManager = Ref<UIManager>(&managerObject.AddComponent<UIManager>());
-  manager.gameOverUI = Ref<GameFinishPresenter>(&managerObject.AddComponent<GameFinishPresenter>());
+  auto& finish = managerObject.AddComponent<GameFinishPresenter>();
+  manager.gameOverUI = Ref<GameFinishPresenter>(&finish);
+
+  SceneObject& adObject = engine.CreateObject("Interstitial");
+  auto& interstitial = adObject.AddComponent<AdMobInterstitial>();
+  AdUnitSettings::Interstitial().ApplyTo(interstitial);
+  BuildGameEndOverlays(engine, manager, finish, interstitial);
 
   auto& retry = hud.retry->Object().AddComponent<RetryButton>();
   Ref<RetryButton> retryRef(&retry);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/ZaboProjectInstaller.h"
 #include "platform/Engine.h"
 #include "platform/SaveFile.h"
 #include "platform/SceneObject.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "play/BreadController.h"
@@ -26,8 +29,13 @@ class PlayFieldTest : public ::testing::Test {
 
   PlayFieldTest()
       : save_(std::make_shared<SaveFile>(folder_.Path() / SaveFile::kFileName)),
+        ads_(std::make_shared<SimulatedAdNetwork>(
+            SimulatedAdNetwork::Options{AdFillMode::Fill, 0.005, 2})),
         engine_(EngineConfig{7, kFrame}) {
     engine_.ProjectContainer().BindInstance<SaveFile>(save_);
+    engine_.ProjectContainer().BindInstance<SimulatedAdNetwork>(ads_);
+    engine_.ProjectContainer().BindInstance<AdSdk>(std::static_pointer_cast<AdSdk>(ads_));
+    ads_->AttachTo(engine_);
     engine_.AddProjectInstaller([](Container& c) { ZaboProjectInstaller().InstallBindings(c); });
     engine_.RegisterScene(MainSceneData());
     engine_.LoadScene("MainScene");
@@ -72,8 +80,25 @@ class PlayFieldTest : public ::testing::Test {
     return n;
   }
 
+  // Frames, with a little real time for the simulated network's worker, until `done` holds.
+  template <class F>
+  bool FramesUntil(F&& done, int limit = 400) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return true;
+      engine_.Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  void Reload() {
+    engine_.LoadScene("MainScene");
+    engine_.Frame();
+    field_ = engine_.FindObjectOfType<MainManager>();
+  }
+
   TempFolder folder_;
   std::shared_ptr<SaveFile> save_;
+  std::shared_ptr<SimulatedAdNetwork> ads_;
   Engine engine_;
   MainManager* field_ = nullptr;
 };

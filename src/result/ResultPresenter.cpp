@@ -1,0 +1,59 @@
+#include "result/ResultPresenter.h"
+#include "platform/SceneObject.h"
+
+#include <string>
+
+#include "play/MainManager.h"
+#include "play/RecordManager.h"
+#include "result/ResultView.h"
+#include "result/RewardDialogPresenter.h"
+#include "result/WatchBoardPresenter.h"
+
+namespace zabo {
+
+void ResultPresenter::OnCreate() {
+  if (!_view) return;
+  Ref<ResultPresenter> self(this);
+  if (Button* ok = _view->OkButton())
+    ok->OnClick().Add([self] {
+      if (!self) return;
+      if (self->_rewardDialogPresenter) self->_rewardDialogPresenter->Open();
+      self->Close();
+    });
+  if (Button* board = _view->WatchBoardButton())
+    board->OnClick().Add([self] {
+      if (self) self->ShowWatchBoard();
+    });
+}
+
+void ResultPresenter::Open() {
+  RecordManager* keeper = RecordManager::Instance();
+  int best = keeper ? keeper->LoadBestScore() : 0;
+  const int score = _mainManager ? _mainManager->GetScore() : 0;
+  if (score > best) {  // an equal score stores nothing
+    if (keeper) keeper->SaveBestScore(score);
+    best = score;
+  }
+  if (_view && _view->ScoreText()) _view->ScoreText()->Value(std::to_string(score));
+  if (_view && _view->BestScoreText()) _view->BestScoreText()->Value(std::to_string(best));
+  Reopen();
+}
+
+void ResultPresenter::Reopen() {
+  if (_view) _view->Object().SetActive(true);
+}
+
+void ResultPresenter::Close() {
+  if (_view) _view->Object().SetActive(false);
+}
+
+bool ResultPresenter::IsShow() const {
+  return _view && _view->Object().ActiveSelf();
+}
+
+void ResultPresenter::ShowWatchBoard() {
+  if (_watchBoardPresenter) _watchBoardPresenter->Show();
+  Close();
+}
+
+}  // namespace zabo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace zabo {
+
+class MainManager;
+class ResultView;
+class RewardDialogPresenter;
+class WatchBoardPresenter;
+
+// The result screen: the final score and the best of the mode, a new best stored once.
+class ResultPresenter : public Component {
+  ZABO_COMPONENT(ResultPresenter)
+ public:
+  Ref<WatchBoardPresenter> _watchBoardPresenter;
+  Ref<ResultView> _view;
+  Ref<MainManager> _mainManager;
+  Ref<RewardDialogPresenter> _rewardDialogPresenter;
+
+  void Open();
+  void Reopen();
+  void Close();
+  void ShowWatchBoard();
+  bool IsShow() const;
+
+ protected:
+  void OnCreate() override;
+};
+
+}  // namespace zabo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace zabo {
+
+// The widgets of the result screen.
+class ResultView : public Component {
+  ZABO_COMPONENT(ResultView)
+ public:
+  Ref<Button> _okButton;
+  Ref<Button> _watchBoardButton;
+  Ref<Text> _scoreText;
+  Ref<Text> _bestScoreText;
+
+  Button* OkButton() const { return _okButton.Get(); }
+  Button* WatchBoardButton() const { return _watchBoardButton.Get(); }
+  Text* ScoreText() const { return _scoreText.Get(); }
+  Text* BestScoreText() const { return _bestScoreText.Get(); }
+};
+
+}  // namespace zabo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace zabo {
+
+class MainManager;
+class RewardDialogView;
+
+// The last overlay of a game: pays the coin bonuses when it opens, and its OK goes back to the
+// title.
+class RewardDialogPresenter : public Component {
+  ZABO_COMPONENT(RewardDialogPresenter)
+ public:
+  Ref<RewardDialogView> _view;
+  Ref<MainManager> _mainManager;
+
+  void Open();
+  void Close();
+  bool IsShow() const;
+
+ protected:
+  void OnCreate() override;
+};
+
+}  // namespace zabo

@@ -1,0 +1,14 @@
+#include "scenes/SceneText.h"
+
+#include "platform/Engine.h"
+#include "platform/Localization.h"
+
+namespace zabo {
+
+std::string SceneText(Engine& engine, const std::string& term) {
+  if (Localization* texts = engine.ProjectContainer().TryResolve<Localization>())
+    return texts->Translate(term);
+  return term;
+}
+
+}  // namespace zabo
