@@ -146,8 +146,10 @@ void SdlFrontend::PollEvents(Engine& engine) {
   if (!window_) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(engine, &e);
-  // In the background nothing is shown: wait for the next event instead of spinning.
-  if (background_) SDL_WaitEventTimeout(nullptr, 50);
+  // In the background nothing is drawn and nothing presents at the display's pace: rest a
+  // little instead of spinning. (SDL_WaitEventTimeout without an event struct loses later
+  // events in SDL 2.26, so a plain delay it is.)
+  if (background_) SDL_Delay(50);
 }
 
 void SdlFrontend::Render(Engine& engine) {

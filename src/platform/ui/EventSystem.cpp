@@ -59,9 +59,12 @@ bool EventSystem::IsPointerOverWidget() {
 void EventSystem::Process() {
   if (Current() != this || IsDestroyed()) return;
   Engine& engine = GetEngine();
-  const long long frame = engine.GetTime().frameCount;
-  if (processedFrame_ == frame) return;
-  processedFrame_ = frame;
+  // The pointer's state of a frame is read right before the frame's clock advances, so the
+  // clock tells frames apart; between two frames it still shows the last one, which keeps a
+  // question asked between frames from handling the last frame's presses a second time.
+  const double now = engine.GetTime().unscaledTime;
+  if (processedTime_ == now) return;
+  processedTime_ = now;
 
   const Input& input = engine.GetInput();
   const bool pressed = input.PressedThisFrame(), released = input.ReleasedThisFrame();

@@ -32,7 +32,8 @@ class EventSystem : public Component {
   void SetSelected(SceneObject* object);
   // True when a raycast target of the user interface is under the pointer now.
   bool IsPointerOverWidget();
-  // Handles this frame's pointer (again only in a later frame).
+  // Handles this frame's pointer, once: asking again within the frame (or before the next
+  // one) changes nothing.
   void Process();
 
  protected:
@@ -47,7 +48,7 @@ class EventSystem : public Component {
 
   Ref<Selectable> pressed_;
   Ref<SceneObject> selected_;
-  long long processedFrame_ = -1;
+  double processedTime_ = -1;
 };
 
 }  // namespace zabo

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/render/Bitmap.h"
+
+namespace zabo {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string output;
+};
+
+Outcome Zabo(const std::string& environment, const std::string& arguments) {
+  const std::string command = environment + " " + ZABO_BINARY + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  std::array<char, 256> buffer{};
+  while (pipe && std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+  const int status = pipe ? pclose(pipe) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(PresentationTest, HeadlessScreenshotIsACanvasSizedPng) {
+  const auto path = std::filesystem::path(::testing::TempDir()) / "zabo_headless.png";
+  std::filesystem::remove(path);
+  const Outcome run = Zabo("", "--headless --frames 2 --screenshot " + path.string());
+  ASSERT_EQ(run.status, 0) << run.output;
+  const Bitmap image = Bitmap::LoadPng(path.string());
+  EXPECT_EQ(image.Width(), 1080);
+  EXPECT_EQ(image.Height(), 1920);
+}
+
+TEST(PresentationTest, WindowWithoutADisplayNamesHeadlessAndFails) {
+  const Outcome run = Zabo("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--frames 1");
+  EXPECT_NE(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace zabo

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/GameSounds.h"
+
+namespace zabo {
+namespace {
+
+std::shared_ptr<AudioClip> Tone(float seconds) {
+  return std::make_shared<AudioClip>(
+      "Tone", 1000, 1, std::vector<float>(static_cast<std::size_t>(seconds * 1000), 0.1f));
+}
+
+class AudioSourceTest : public ::testing::Test {
+ protected:
+  AudioSourceTest() : engine_(EngineConfig{1, 0.02f}) {
+    object_ = &engine_.CreateObject("Speaker");
+    source_ = &object_->AddComponent<AudioSource>(Tone(0.1f));
+    engine_.Frame();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.Frame();
+  }
+  Engine engine_;
+  SceneObject* object_;
+  AudioSource* source_;
+};
+
+TEST_F(AudioSourceTest, PlaysForTheClipsLengthOrUntilStoppedWhenLooped) {
+  source_->Play();
+  EXPECT_TRUE(source_->IsPlaying());
+  Frames(4);  // 0.08 s of 0.1 s
+  EXPECT_TRUE(source_->IsPlaying());
+  Frames(2);
+  EXPECT_FALSE(source_->IsPlaying());
+
+  engine_.TimeScale(0);  // sound does not follow the game's time scale
+  source_->Loop(true);
+  source_->Play();
+  Frames(20);
+  EXPECT_TRUE(source_->IsPlaying());
+  source_->Stop();
+  EXPECT_FALSE(source_->IsPlaying());
+
+  source_->Play();
+  object_->SetActive(false);  // a disabled source falls silent
+  EXPECT_FALSE(source_->IsPlaying());
+}
+
+TEST(AudioMixerTest, LoudnessIsSourceTimesGroupsTimesListener) {
+  Engine engine(EngineConfig{1, 0.02f});
+  auto master = std::make_shared<AudioMixerGroup>("Master");
+  auto music = std::make_shared<AudioMixerGroup>("BGM", master);
+  AudioSource& source = engine.CreateObject("Music").AddComponent<AudioSource>(Tone(1), 0.5f);
+  source.OutputAudioMixerGroup(music);
+  music->Volume(0.5f);
+  master->Decibels(-6.0206f);  // half
+  EXPECT_NEAR(source.EffectiveVolume(), 0.125f, 1e-4f);
+  AudioListener::Volume(0.5f);
+  EXPECT_NEAR(source.EffectiveVolume(), 0.0625f, 1e-4f);
+  AudioListener::Volume(1);
+  master->Muted(true);
+  EXPECT_EQ(source.EffectiveVolume(), 0);
+  EXPECT_EQ(AudioMixerGroup("x").Decibels(), 0);
+}
+
+TEST(AudioDeviceTest, WithoutADeviceItPlaysSilentlyAndSaysSoOnce) {
+  AudioDevice& device = AudioDevice::Instance();
+  device.Close();
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  const std::string before = saved ? saved : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    LogCapture log;
+    device.Open();
+    EXPECT_TRUE(device.IsSilent());
+    EXPECT_EQ(log.Count(LogLevel::Info, "No sound device"), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(device.Play(*Tone(1), false, 1), 0u);  // nothing to play on, and no error
+  }
+  // The dummy driver is a device: plays are real there.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  device.Open();
+  ASSERT_TRUE(device.IsOpen());
+  const auto clip = Tone(1);  // a clip that goes takes its sound with it
+  const auto ticket = device.Play(*clip, true, 0.5f);
+  EXPECT_NE(ticket, 0u);
+  EXPECT_TRUE(device.IsPlaying(ticket));
+  device.Stop(ticket);
+  EXPECT_FALSE(device.IsPlaying(ticket));
+  device.Close();
+  if (before.empty())
+    unsetenv("SDL_AUDIODRIVER");
+  else
+    setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+}
+
+TEST(GameSoundsTest, EffectsAreShortAndTheTuneLoopsWithoutASeam) {
+  EXPECT_LT(GameSounds::Drop()->Length(), 0.5f);
+  EXPECT_LT(GameSounds::Merge()->Length(), 1.0f);
+  EXPECT_LT(GameSounds::Click()->Length(), 0.2f);
+
+  const auto theme = GameSounds::MainTheme();
+  EXPECT_EQ(theme->Channels(), 2);
+  EXPECT_NEAR(theme->Length(), 16, 0.01f);
+  const auto& s = theme->Samples();
+  const int frames = theme->Frames();
+  // The step from the last frame back to the first is no bigger than steps inside the tune.
+  float largest = 0;
+  for (int i = 0; i + 1 < frames; ++i)
+    for (int c = 0; c < 2; ++c)
+      largest = std::max(largest, std::abs(s[(i + 1) * 2 + c] - s[i * 2 + c]));
+  for (int c = 0; c < 2; ++c) EXPECT_LE(std::abs(s[c] - s[(frames - 1) * 2 + c]), largest);
+  const float peak = *std::max_element(s.begin(), s.end(),
+                                       [](float a, float b) { return std::abs(a) < std::abs(b); });
+  EXPECT_GT(std::abs(peak), 0.3f);
+  EXPECT_LE(std::abs(peak), 1.0f);
+}
+
+}  // namespace
+}  // namespace zabo

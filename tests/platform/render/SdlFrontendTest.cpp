@@ -1,0 +1,99 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/render/SdlFrontend.h"
+
+namespace zabo {
+namespace {
+
+// A real SDL window on SDL's dummy video driver (the test environment selects it).
+class SdlFrontendTest : public ::testing::Test {
+ protected:
+  SdlFrontendTest() : engine_(EngineConfig{1, 0.02f}) {
+    SdlFrontend::Options options;
+    options.windowWidth = 1000;
+    options.windowHeight = 1000;
+    frontend_ = std::make_unique<SdlFrontend>(options);
+    engine_.SetFrontend(frontend_.get());
+    engine_.RegisterScene({"Empty", nullptr, [](Engine&) {}});
+    engine_.LoadScene("Empty");
+    engine_.Frame();
+  }
+  ~SdlFrontendTest() override { engine_.SetFrontend(nullptr); }
+
+  static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  static SDL_Event Button(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = which;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  }
+
+  Engine engine_;
+  std::unique_ptr<SdlFrontend> frontend_;
+};
+
+TEST_F(SdlFrontendTest, MousePositionsArriveInCanvasPixelsThroughTheLetterbox) {
+  Push(Button(SDL_MOUSEBUTTONDOWN, 500, 500));
+  engine_.Frame();
+  EXPECT_TRUE(engine_.GetInput().PressedThisFrame());
+  EXPECT_NEAR(engine_.GetInput().PressPosition().x, 540, 0.5f);
+  EXPECT_NEAR(engine_.GetInput().PressPosition().y, 960, 0.5f);
+
+  // A touch comes as the mouse events SDL makes of it; the finger event itself adds nothing.
+  SDL_Event finger{};
+  finger.type = SDL_FINGERUP;
+  Push(finger);
+  Push(Button(SDL_MOUSEBUTTONUP, 219, 0, SDL_TOUCH_MOUSEID));
+  engine_.Frame();
+  EXPECT_TRUE(engine_.GetInput().ReleasedThisFrame());
+  EXPECT_FALSE(engine_.GetInput().PressedThisFrame());
+  EXPECT_NEAR(engine_.GetInput().ReleasePosition().x, 0, 1);
+  EXPECT_NEAR(engine_.GetInput().ReleasePosition().y, 0, 1);
+
+  Push(Button(SDL_MOUSEBUTTONDOWN, 500, 500));  // the right button is not the pointer
+  SDL_Event right = Button(SDL_MOUSEBUTTONDOWN, 500, 500);
+  right.button.button = SDL_BUTTON_RIGHT;
+  engine_.Frame();
+  EXPECT_TRUE(engine_.GetInput().PressedThisFrame());
+  Push(right);
+  engine_.Frame();
+  EXPECT_FALSE(engine_.GetInput().PressedThisFrame());
+}
+
+TEST_F(SdlFrontendTest, BackgroundStopsTimeAndSoundUntilForeground) {
+  const double before = engine_.GetTime().time;
+  SDL_Event e{};
+  e.type = SDL_APP_DIDENTERBACKGROUND;
+  Push(e);
+  engine_.Frame();
+  EXPECT_TRUE(engine_.Paused());
+  EXPECT_TRUE(AudioDevice::Instance().Paused());
+  engine_.Frame();
+  EXPECT_EQ(engine_.GetTime().time, before);
+  EXPECT_EQ(engine_.GetTime().unscaledTime, before);
+
+  e.type = SDL_APP_DIDENTERFOREGROUND;
+  Push(e);
+  engine_.Frame();
+  EXPECT_FALSE(engine_.Paused());
+  EXPECT_FALSE(AudioDevice::Instance().Paused());
+  EXPECT_GT(engine_.GetTime().time, before);
+}
+
+TEST_F(SdlFrontendTest, ClosingTheWindowQuits) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  Push(e);
+  engine_.Frame();
+  EXPECT_TRUE(engine_.QuitRequested());
+}
+
+}  // namespace
+}  // namespace zabo
