@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/SdlFrontend.h"
+#include "play/PlayFieldFixture.h"
+#include "result/GameFinishPresenter.h"
+#include "result/ResultPresenter.h"
+#include "result/RewardDialogPresenter.h"
+
+namespace zabo::test {
+namespace {
+
+// Renders each overlay of a finished game offscreen and checks that its panel is drawn: the
+// middle of the screen turns into the panel's off-white, the field above it is dimmed.
+// ZABO_KEEP_SCREENSHOT=DIR keeps the pictures for a look.
+class GameEndLookTest : public PlayFieldTest {
+ protected:
+  Bitmap Capture(const std::string& name) {
+    SdlFrontend::Options options;
+    options.window = false;
+    options.capture = SdlFrontend::Capture::EveryFrame;
+    SdlFrontend frontend(options);
+    engine_.SetFrontend(&frontend);
+    engine_.Frame();
+    engine_.SetFrontend(nullptr);
+    Bitmap image = frontend.LastCapture();
+    if (const char* keep = std::getenv("ZABO_KEEP_SCREENSHOT"))
+      image.SavePng((std::filesystem::path(keep) / (name + ".png")).string());
+    return image;
+  }
+  static bool OffWhite(Rgba8 p) { return p.r > 240 && p.g > 235 && p.b > 225; }
+};
+
+TEST_F(GameEndLookTest, EachOverlayShowsItsPanel) {
+  Field().AddScore(1234);
+  Field().watermelonCount = 2;
+  Field().SetGameState(GameState::GAMEOVER);
+  engine_.Frame();
+  auto& finish = *engine_.FindObjectOfType<GameFinishPresenter>();
+  auto& result = *engine_.FindObjectOfType<ResultPresenter>();
+  auto& reward = *engine_.FindObjectOfType<RewardDialogPresenter>();
+
+  struct Step {
+    const char* name;
+    std::function<void()> show;
+  };
+  for (const Step& step : {Step{"finish", [] {}},
+                           Step{"result",
+                                [&] {
+                                  finish.Close();
+                                  result.Open();
+                                }},
+                           Step{"reward", [&] {
+                                  result.Close();
+                                  reward.Open();
+                                }}}) {
+    SCOPED_TRACE(step.name);
+    step.show();
+    const Bitmap image = Capture(step.name);
+    ASSERT_EQ(image.Width(), 1080);
+    EXPECT_TRUE(OffWhite(image.At(540, 960 - 200)));
+    EXPECT_FALSE(OffWhite(image.At(540, 60)));  // dimmed background above the panel
+  }
+}
+
+}  // namespace
+}  // namespace zabo::test
