@@ -30,6 +30,7 @@
 #include "scenes/GameEndOverlays.h"
 #include "scenes/PlayFieldArt.h"
 #include "scenes/PlayFieldLayout.h"
+#include "scenes/SoundSceneParts.h"
 #include "scenes/UiFactory.h"
 
 namespace zabo {
@@ -238,6 +239,9 @@ void Build(Engine& engine) {
   hud.retry->OnClick().Add([retryRef] {
     if (retryRef) retryRef->OnClick();
   });
+
+  BuildSoundManagers(engine, SoundNames::kMainTheme);
+  ConnectPlaySounds(manager);
 
   SceneObject& guide = engine.CreateObject("Drop Guide");
   guide.AddComponent<SpriteRenderer>(PlayFieldArt::Guide(MainManager::kHoldHeight - L::kFloorTop),
