@@ -27,7 +27,10 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
   Tweens::Of(engine);
 
   const bool draws = !options_.headless || !options_.screenshot.empty();
-  if (draws) FontLibrary::Shared().Check();  // a missing font is better told now than mid-game
+  if (draws) {
+    FontLibrary::Shared().Check();  // a missing font is better told now than mid-game
+    FruitArt::Prepare();
+  }
 
   if (draws) {
     SdlFrontend::Options frontend;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/Resources.h"
 #include "platform/art/ArtKit.h"
@@ -294,13 +295,13 @@ class FruitPainter {
         }
         break;
       }
-      case 6:  // a soft blush on the apple's cheek
+      case 6:  // a sunny yellow cheek (a red blush on green reads as a bruise)
         FillShape(
             [&](float x, float y) {
               return shape::Intersect(
                   shape::Circle(x, y, c_.x + 0.35f * r_, c_.y + 0.2f * r_, 0.45f * r_), body(x, y));
             },
-            Color{1.0f, 0.55f, 0.35f, 0.22f}, 0.25f * r_);
+            Color{1.0f, 0.93f, 0.45f, 0.3f}, 0.25f * r_);
         break;
       case 7: {  // the peach's crease, curving down from the top
         FillShape(
@@ -453,10 +454,14 @@ class FruitPainter {
 
 SpritePtr PaintSprite(int kind, float bodyRadiusPixels, float pixelsPerUnit, float margin) {
   const int size = static_cast<int>(std::ceil(2 * margin * bodyRadiusPixels));
-  Painter painter(size, size);
-  FruitPainter(painter, kind, {size / 2.0f, size / 2.0f}, bodyRadiusPixels).Paint();
-  return Sprite::Create(painter.Finish(), pixelsPerUnit, {0.5f, 0.5f}, {},
-                        "Fruit " + std::to_string(kind));
+  return Sprite::Lazy(
+      size, size,
+      [kind, size, bodyRadiusPixels] {
+        Painter painter(size, size);
+        FruitPainter(painter, kind, {size / 2.0f, size / 2.0f}, bodyRadiusPixels).Paint();
+        return painter.Finish();
+      },
+      pixelsPerUnit, {0.5f, 0.5f}, {}, "Fruit " + std::to_string(kind));
 }
 
 }  // namespace
@@ -525,6 +530,15 @@ const std::vector<Vec2>& FruitArt::Outline(int kind) {
       outline.push_back({r * std::cos(a), r * std::sin(a)});
     }
   return outline;
+}
+
+void FruitArt::Prepare() {
+  std::vector<SpritePtr> sprites;
+  for (int kind = 1; kind <= kKinds; ++kind) sprites.push_back(Sprite(kind));
+  for (int kind = 1; kind <= 5; ++kind) sprites.push_back(Preview(kind));
+  std::vector<std::thread> painters;
+  for (const SpritePtr& sprite : sprites) painters.emplace_back([sprite] { sprite->Pixels(); });
+  for (std::thread& painter : painters) painter.join();
 }
 
 void FruitArt::RegisterResources(Resources& resources) {

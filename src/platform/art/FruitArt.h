@@ -34,6 +34,10 @@ class FruitArt {
   // Body radius at world angle `radians` (0 = right, counter-clockwise), in body radii.
   static float ShapeAt(int kind, float radians);
 
+  // Pictures are painted the first time they are drawn or read; this paints every kind and the
+  // previews now, side by side on several threads, so that the first frame does not wait.
+  static void Prepare();
+
   // Registers "Textures/Fruits/1".."11" and "Next/1".."Next/5"; pictures are made on first use.
   static void RegisterResources(Resources& resources);
 };

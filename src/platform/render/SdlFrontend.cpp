@@ -179,6 +179,10 @@ const Bitmap& SdlFrontend::CaptureNow(Engine& engine) {
   return capture_;
 }
 
+Bitmap SdlFrontend::ReadWindow() const {
+  return windowRenderer_ ? windowRenderer_->ReadPixels() : Bitmap();
+}
+
 void SdlFrontend::SaveScreenshot(const std::string& path, Engine& engine) {
   if (capture_.Empty()) CaptureNow(engine);
   capture_.SavePng(path);

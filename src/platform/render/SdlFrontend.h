@@ -51,6 +51,8 @@ class SdlFrontend : public Frontend {
   const Bitmap& LastCapture() const { return capture_; }
   // Draws the scene offscreen now and keeps it as the last capture.
   const Bitmap& CaptureNow(Engine& engine);
+  // What the window shows now, in its own pixels (letterbox bars included); empty without one.
+  Bitmap ReadWindow() const;
   // Writes the last capture as PNG (drawing one now if there is none); throws on failure.
   void SaveScreenshot(const std::string& path, Engine& engine);
   // The pointer's canvas position for a window position, for the window as it is now.

@@ -9,6 +9,8 @@ std::atomic<std::uint64_t> g_lastSpriteId{0};
 
 Sprite::Sprite(Bitmap pixels, float pixelsPerUnit, Vec2 pivot, Border border, std::string name)
     : pixels_(std::move(pixels)),
+      width_(pixels_.Width()),
+      height_(pixels_.Height()),
       pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100),
       pivot_(pivot),
       border_(border),
@@ -18,6 +20,25 @@ Sprite::Sprite(Bitmap pixels, float pixelsPerUnit, Vec2 pivot, Border border, st
 std::shared_ptr<Sprite> Sprite::Create(Bitmap pixels, float pixelsPerUnit, Vec2 pivot,
                                        Border border, std::string name) {
   return std::make_shared<Sprite>(std::move(pixels), pixelsPerUnit, pivot, border, std::move(name));
+}
+
+std::shared_ptr<Sprite> Sprite::Lazy(int width, int height, std::function<Bitmap()> paint,
+                                     float pixelsPerUnit, Vec2 pivot, Border border,
+                                     std::string name) {
+  auto sprite = std::make_shared<Sprite>(Bitmap(), pixelsPerUnit, pivot, border, std::move(name));
+  sprite->width_ = width;
+  sprite->height_ = height;
+  sprite->paint_ = std::move(paint);
+  return sprite;
+}
+
+const Bitmap& Sprite::Pixels() const {
+  std::call_once(painted_, [this] {
+    if (!paint_) return;
+    pixels_ = paint_();
+    paint_ = nullptr;
+  });
+  return pixels_;
 }
 
 }  // namespace zabo

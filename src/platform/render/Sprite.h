@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "platform/Math.h"
@@ -19,6 +21,8 @@ struct SpriteBorder {
 // them), how many pixels make one world unit, the pivot it turns around and, for panels and
 // buttons, the border of its nine-slice (corners keep their size, edges and centre stretch).
 // Sprites never change after creation; renderers make their textures from them on first use.
+// A sprite may also be painted lazily: its size is known at once and its pixels are made the
+// first time someone asks for them (a headless run never paints what it never draws).
 class Sprite {
  public:
   using Border = SpriteBorder;
@@ -28,10 +32,15 @@ class Sprite {
   static std::shared_ptr<Sprite> Create(Bitmap pixels, float pixelsPerUnit = 100,
                                         Vec2 pivot = {0.5f, 0.5f}, Border border = {},
                                         std::string name = {});
+  // `paint` must give a picture of exactly width x height; it runs once, on any thread.
+  static std::shared_ptr<Sprite> Lazy(int width, int height, std::function<Bitmap()> paint,
+                                      float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f},
+                                      Border border = {}, std::string name = {});
 
-  const Bitmap& Pixels() const { return pixels_; }
-  int Width() const { return pixels_.Width(); }
-  int Height() const { return pixels_.Height(); }
+  const Bitmap& Pixels() const;
+  bool Painted() const { return !paint_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   // Size in world units at scale 1.
   Vec2 WorldSize() const { return {Width() / pixelsPerUnit_, Height() / pixelsPerUnit_}; }
@@ -43,7 +52,11 @@ class Sprite {
   std::uint64_t Id() const { return id_; }
 
  private:
-  Bitmap pixels_;
+  mutable Bitmap pixels_;
+  mutable std::function<Bitmap()> paint_;
+  mutable std::once_flag painted_;
+  int width_;
+  int height_;
   float pixelsPerUnit_;
   Vec2 pivot_;
   Border border_;

@@ -3,6 +3,7 @@
 
 #include "platform/Engine.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SdlFrontend.h"
 
 namespace zabo {
@@ -64,6 +65,20 @@ TEST_F(SdlFrontendTest, MousePositionsArriveInCanvasPixelsThroughTheLetterbox) {
   Push(right);
   engine_.Frame();
   EXPECT_FALSE(engine_.GetInput().PressedThisFrame());
+}
+
+TEST_F(SdlFrontendTest, SquareWindowShowsTheCanvasBetweenTwoBars) {
+  engine_.CreateObject("Camera").AddComponent<Camera>().BackgroundColor(Color::Rgb(200, 100, 50));
+  engine_.Frame();
+  const Bitmap window = frontend_->ReadWindow();
+  ASSERT_EQ(window.Width(), 1000);
+  const Color canvas = window.Average(300, 100, 400, 800);
+  EXPECT_NEAR(canvas.r, 200 / 255.0f, 0.01f);
+  EXPECT_NEAR(canvas.g, 100 / 255.0f, 0.01f);
+  for (int x : {0, 200, 790, 990}) {  // the bars: 218.75 pixels on each side, a darker shade
+    const Color bar = window.Average(x, 400, 10, 10);
+    EXPECT_LT(bar.r, canvas.r - 0.05f) << x;
+  }
 }
 
 TEST_F(SdlFrontendTest, BackgroundStopsTimeAndSoundUntilForeground) {
