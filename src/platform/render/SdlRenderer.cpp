@@ -125,8 +125,13 @@ void SdlRenderer::Draw(const DrawList& list) {
                            Channel(item.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
     const Vec2 c = box_.CanvasToDrawable(item.center);
-    const SDL_FRect dst{c.x - item.size.x * box_.scale / 2, c.y - item.size.y * box_.scale / 2,
-                        item.size.x * box_.scale, item.size.y * box_.scale};
+    SDL_FRect dst{c.x - item.size.x * box_.scale / 2, c.y - item.size.y * box_.scale / 2,
+                  item.size.x * box_.scale, item.size.y * box_.scale};
+    if (item.angle == 0) {
+      // Upright pieces land on whole pixels, so the slices of a panel meet without a seam.
+      const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+      dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    }
     SDL_Rect src{static_cast<int>(item.source.x), static_cast<int>(item.source.y),
                  static_cast<int>(item.source.w), static_cast<int>(item.source.h)};
     const SDL_Rect* srcPtr = item.sprite ? &src : nullptr;
