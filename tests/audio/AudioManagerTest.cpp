@@ -32,6 +32,7 @@ class AudioManagerTest : public ::testing::Test {
 
   struct Scene {
     AudioManager* manager = nullptr;
+    Ref<SceneObject> audio;  // the manager's object, which a duplicate takes with it
     AudioSource* channel[3] = {};
     SceneObject* panel = nullptr;
     Slider* bgm = nullptr;
@@ -59,6 +60,7 @@ class AudioManagerTest : public ::testing::Test {
                                s.channel[i] =
                                    &audio.AddComponent<AudioSource>(nullptr, kDefaults[i]);
                              s.manager = &audio.AddComponent<AudioManager>();
+                             s.audio = Ref<SceneObject>(&audio);
                              s.panel = &e.CreateObject("Settings");
                              s.bgm = &MakeSlider(e, *s.panel, "BGM", &VolumeBGM::SetBGMVolume);
                              s.se = &MakeSlider(e, *s.panel, "SE", &VolumeSE::SetSEVolume);
@@ -108,7 +110,7 @@ TEST_F(AudioManagerTest, EffectsAtZeroAreSilentTogetherAndShownAtZeroOnTheNextVi
 
   // The second visit's manager takes its whole object with it; the first keeps its channels.
   Scene again = Enter("Title again");
-  EXPECT_TRUE(again.manager->Object().IsDestroyed());
+  EXPECT_FALSE(again.audio);
   EXPECT_EQ(AudioManager::instance.Get(), first.manager);
   EXPECT_EQ(first.channel[1]->Volume(), 0);
   Show(again);
@@ -142,7 +144,7 @@ TEST_F(AudioManagerTest, MisbuiltScenesFailWithoutCrashing) {
   EXPECT_FLOAT_EQ(s.channel[0]->Volume(), kDefaults[0] / 2);
 
   // Sliders with no manager at all do nothing.
-  engine_.Destroy(s.manager->Object());
+  engine_.Destroy(*s.audio);
   engine_.Frame();
   ASSERT_FALSE(AudioManager::instance);
   Show(s);

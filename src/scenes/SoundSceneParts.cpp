@@ -1,0 +1,134 @@
+#include "scenes/SoundSceneParts.h"
+
+#include <memory>
+
+#include "audio/AudioManager.h"
+#include "audio/SceneMusic.h"
+#include "audio/SoundManager.h"
+#include "audio/VolumeBGM.h"
+#include "audio/VolumeSE.h"
+#include "platform/Engine.h"
+#include "platform/art/UiArt.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/GameSounds.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "play/MainManager.h"
+#include "scenes/UiFactory.h"
+
+namespace zabo {
+namespace {
+
+constexpr float kMaxLevel = 8;
+constexpr const char* kBgmGroup = "Audio/Mixer/BGM";
+constexpr const char* kSeGroup = "Audio/Mixer/SE";
+
+Resources& SoundResources(Engine& engine) {
+  Resources& resources = engine.GetResources();
+  // A run without a presentation (tests, tools) has not registered the sounds.
+  if (!resources.Has(kBgmGroup)) GameSounds::RegisterResources(resources);
+  return resources;
+}
+
+std::shared_ptr<AudioClip> Effect(Resources& resources, const char* name) {
+  return resources.Load<AudioClip>(std::string("Audio/SE/") + name);
+}
+
+void PlaceSoundManager(Engine& engine, Resources& resources) {
+  auto& manager = engine.CreateObject("SoundManager").AddComponent<SoundManager>();
+  manager.BGMList = {resources.Load<AudioClip>("Audio/BGM/MainTheme")};
+  using namespace SoundNames;
+  for (const char* name : {kDrop, kMerge, kClick, kGameOver, kCoin})
+    manager.SEList.push_back(Effect(resources, name));
+  manager.MaxSE = 10;
+  manager.audioMixerBgmGroup = resources.Load<AudioMixerGroup>(kBgmGroup);
+  manager.audioMixerSeGroup = resources.Load<AudioMixerGroup>(kSeGroup);
+  // What is heard matches what the sliders will show.
+  if (manager.audioMixerBgmGroup)
+    manager.audioMixerBgmGroup->Volume(static_cast<float>(AudioManager::bgmVolume) / kMaxLevel);
+  if (manager.audioMixerSeGroup)
+    manager.audioMixerSeGroup->Volume(static_cast<float>(AudioManager::seVolume) / kMaxLevel);
+}
+
+void PlaceAudioManager(Engine& engine, Resources& resources) {
+  SceneObject& object = engine.CreateObject("AudioManager");
+  // One source per channel, in the order of AudioNo.
+  object.AddComponent<AudioSource>(resources.Load<AudioClip>("Audio/BGM/MainTheme"), 1.0f, true);
+  object.AddComponent<AudioSource>(Effect(resources, SoundNames::kDrop));
+  object.AddComponent<AudioSource>(Effect(resources, SoundNames::kMerge));
+  object.AddComponent<AudioManager>();
+}
+
+void PlaySE(const char* name) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(name, false);
+}
+
+RectTransform Row(float top, float bottom) {
+  RectTransform rect;
+  rect.AnchorMin({0, top});
+  rect.AnchorMax({1, bottom});
+  rect.SizeDelta({0, 0});
+  return rect;
+}
+
+template <class Volume>
+Slider& SliderRow(Engine& engine, SceneObject& parent, const std::string& name, const char* icon,
+                  const RectTransform& rect, const char* group, int level,
+                  void (Volume::*apply)(float)) {
+  using namespace UiFactory;
+  SceneObject& row = UiFactory::Rect(engine, parent, name, rect);
+  Image& picture =
+      Picture(engine, row, "Icon", RectTransform({0, 0.5f}, {0, 0}, {110, 110}, {0, 0.5f}),
+              UiArt::Icon(icon), kCoral);
+  picture.PreserveAspect(true);
+  picture.RaycastTarget(false);
+
+  RectTransform track;
+  track.AnchorMin({0, 0.5f});
+  track.AnchorMax({1, 0.5f});
+  track.AnchoredPosition({75, 0});
+  track.SizeDelta({-150, 76});
+  SceneObject& object = UiFactory::Rect(engine, row, "Slider", track);
+  // Built at the remembered level: the control moves it there only on its first frame, a frame
+  // after the panel opens, and a handle that jumps would show.
+  auto& slider = object.AddComponent<Slider>(0.0f, kMaxLevel, static_cast<float>(level), true);
+  slider.FillColor(kCoral);
+  auto& volume = object.AddComponent<Volume>();
+
+  Ref<Volume> control(&volume);
+  slider.OnValueChanged().Add([control, apply](float value) {
+    if (Volume* v = control.Get()) (v->*apply)(value);
+  });
+  if (auto mixer = engine.GetResources().Load<AudioMixerGroup>(group))
+    slider.OnValueChanged().Add([mixer](float value) { mixer->Volume(value / kMaxLevel); });
+  return slider;
+}
+
+}  // namespace
+
+void BuildSoundManagers(Engine& engine, const std::string& bgmName) {
+  Resources& resources = SoundResources(engine);
+  if (!engine.FindObjectOfType<SoundManager>()) PlaceSoundManager(engine, resources);
+  if (!engine.FindObjectOfType<AudioManager>()) PlaceAudioManager(engine, resources);
+  engine.CreateObject("Scene Music").AddComponent<SceneMusic>(bgmName);
+}
+
+void ConnectPlaySounds(MainManager& field) {
+  field.OnDropped.Add([] { PlaySE(SoundNames::kDrop); });
+  field.OnMerged.Add([](int) { PlaySE(SoundNames::kMerge); });
+}
+
+VolumeSliders BuildVolumeSliders(Engine& engine, SceneObject& parent, const RectTransform& rect) {
+  SoundResources(engine);
+  SceneObject& block = UiFactory::Rect(engine, parent, "Volume Sliders", rect);
+  VolumeSliders sliders;
+  sliders.bgm = &SliderRow<VolumeBGM>(engine, block, "BGM Volume", "Music", Row(0, 0.5f), kBgmGroup,
+                                      AudioManager::bgmVolume, &VolumeBGM::SetBGMVolume);
+  sliders.se = &SliderRow<VolumeSE>(engine, block, "SE Volume", "Sound", Row(0.5f, 1), kSeGroup,
+                                    AudioManager::seVolume, &VolumeSE::SetSEVolume);
+  return sliders;
+}
+
+}  // namespace zabo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+namespace zabo {
+
+class Engine;
+class MainManager;
+class RectTransform;
+class SceneObject;
+class Slider;
+
+// The names the SoundManager knows the game's clips by.
+namespace SoundNames {
+inline constexpr const char* kMainTheme = "MainTheme";
+inline constexpr const char* kDrop = "Drop";
+inline constexpr const char* kMerge = "Merge";
+inline constexpr const char* kClick = "Click";
+inline constexpr const char* kGameOver = "GameOver";
+inline constexpr const char* kCoin = "Coin";
+}  // namespace SoundNames
+
+// For the scene data of every screen with music (the title and the play scene): places the
+// SoundManager and the AudioManager, unless the run has them already, and starts `bgmName` on
+// the scene's first frame. The managers then survive every scene load, so a screen without
+// music of its own keeps the tune that plays. Placing them only once keeps a later visit from
+// bringing a second manager along.
+void BuildSoundManagers(Engine& engine, const std::string& bgmName);
+
+// The drop sound at each accepted drop and the merge sound at each merge of `field`.
+void ConnectPlaySounds(MainManager& field);
+
+struct VolumeSliders {
+  Slider* bgm = nullptr;
+  Slider* se = nullptr;
+};
+
+// The music and effect sliders (levels 0 to 8), each in a row with its icon, filling `rect`
+// under `parent`. They show the remembered levels when first shown, and moving them sets the
+// AudioManager's channels and the loudness of the music and effect mixer groups.
+VolumeSliders BuildVolumeSliders(Engine& engine, SceneObject& parent, const RectTransform& rect);
+
+}  // namespace zabo
