@@ -465,14 +465,14 @@ void Engine::InjectTree(SceneObject& object) {
 }
 
 void Engine::RefreshActivation(SceneObject& object) {
-  if (object.isTemplate_ || object.destroyed_) return;
+  if (object.destroyed_ || object.InTemplate()) return;
   // Copy: a creation moment may add components or children.
   for (auto& c : std::vector(object.components_)) Refresh(*c);
   for (auto& child : std::vector(object.children_)) RefreshActivation(*child);
 }
 
 void Engine::Refresh(Component& c) {
-  if (building_ || c.destroyed_ || !c.object_ || c.object_->isTemplate_) return;
+  if (building_ || c.destroyed_ || !c.object_ || c.object_->InTemplate()) return;
   if (!c.object_->ActiveInHierarchy()) {
     if (c.enabledState_) {
       c.enabledState_ = false;

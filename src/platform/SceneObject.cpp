@@ -22,10 +22,16 @@ SceneObject::SceneObject(Engine& engine, std::string name)
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::ActiveInHierarchy() const {
-  if (isTemplate_ || destroyed_) return false;
+  if (destroyed_) return false;
   for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
+    if (!o->active_ || o->isTemplate_) return false;
   return true;
+}
+
+bool SceneObject::InTemplate() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (o->isTemplate_) return true;
+  return false;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -89,7 +95,7 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
 void SceneObject::Attach(std::shared_ptr<Component> component) {
   component->object_ = this;
   components_.push_back(component);
-  if (isTemplate_) return;
+  if (InTemplate()) return;  // a template's parts run only in its copies
   engine_->components_.push_back(component.get());
   // While a scene is being built, injection and the creation moments wait for its container.
   if (engine_->building_) return;

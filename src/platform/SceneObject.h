@@ -36,6 +36,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_; }
   bool IsTemplate() const { return isTemplate_; }
+  // This object or one of its parents is a template.
+  bool InTemplate() const;
 
   // Transform.
   Vec3 LocalPosition() const { return position_; }

@@ -334,9 +334,11 @@ TEST_F(EngineTest, InstantiateCopiesComponentsChildrenAndInnerLinks) {
     link.child = Ref<SceneObject>(&child);
     link.outside = Ref<SceneObject>(&other);
     tmpl->AddComponent<Recorder>(&journal_, "copy");
+    child.AddComponent<Recorder>(&journal_, "child");  // parts below a template wait as well
   });
   EXPECT_EQ(engine_.FindWithTag("Republic"), nullptr);  // templates are never found
   EXPECT_TRUE(journal_.empty());                        // nor run
+  EXPECT_FALSE(tmpl->FindChild("child")->ActiveInHierarchy());
 
   SceneObject& copy = engine_.Instantiate(*tmpl, Vec3{1, 2, 0});
   EXPECT_EQ(copy.Position(), (Vec3{1, 2, 0}));
@@ -345,7 +347,8 @@ TEST_F(EngineTest, InstantiateCopiesComponentsChildrenAndInnerLinks) {
   ASSERT_NE(link, nullptr);
   EXPECT_EQ(link->child.Get(), copy.FindChild("child"));
   EXPECT_EQ(link->outside.Get(), engine_.Find("other"));
-  EXPECT_EQ(journal_, (std::vector<std::string>{"copy:create", "copy:enable"}));
+  EXPECT_EQ(journal_, (std::vector<std::string>{"copy:create", "copy:enable", "child:create",
+                                                "child:enable"}));
 }
 
 TEST_F(EngineTest, StartupFunctionsRunOnceBeforeTheFirstScene) {
