@@ -7,12 +7,13 @@
 #include <random>
 #include <string>
 
+#include "app/GameSetup.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PlatformServices.h"
 #include "platform/Presentation.h"
 #include "platform/render/SdlFrontend.h"
 #include "platform/ui/FontLibrary.h"
-#include "scenes/SceneCatalog.h"
 
 namespace {
 
@@ -80,7 +81,14 @@ int main(int argc, char** argv) {
   config.seed = o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::random_device{}());
   config.fixedFrameTime = o.dt;
   zabo::Engine engine(config);
-  zabo::RegisterGameScenes(engine);
+  zabo::PlatformOptions platform;
+  platform.dataDir = o.dataDir;
+  platform.language = o.lang;
+  platform.ads = o.ads;
+  platform.openBrowser = !o.headless;
+  zabo::PlatformServices services(engine, platform);
+  services.Install(engine.ProjectContainer());
+  zabo::SetUpGame(engine, {o.autoplay, o.games});
   const std::string first = o.scene.empty() ? "Boot" : o.scene;
   if (!engine.HasScene(first)) {
     std::cerr << "zabo: there is no scene \"" << first << "\"\n";
@@ -107,6 +115,8 @@ int main(int argc, char** argv) {
 
   engine.LoadScene(first);
   engine.Run(o.frames);
+  const std::string summary = engine.Summary();  // before the shutdown takes the scene away
+  engine.Shutdown();
   int status = 0;
   try {
     presentation->Finish();
@@ -114,6 +124,6 @@ int main(int argc, char** argv) {
     std::cerr << "zabo: " << e.what() << "\n";
     status = 1;
   }
-  std::cout << engine.Summary() << std::endl;
+  std::cout << summary << std::endl;
   return status;
 }
