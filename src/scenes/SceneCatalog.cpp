@@ -1,14 +1,18 @@
 #include "scenes/SceneCatalog.h"
 
 #include "platform/Engine.h"
+#include "scenes/BootSceneData.h"
+#include "scenes/DialogTemplate.h"
 #include "scenes/MainSceneData.h"
+#include "scenes/TitleSceneData.h"
 
 namespace zabo {
 
 void RegisterGameScenes(Engine& engine) {
-  // The boot scene stays empty until the application frame moves in; it lets a run start.
-  engine.RegisterScene({"Boot", nullptr, [](Engine&) {}});
+  engine.RegisterScene(BootSceneData());
+  engine.RegisterScene(TitleSceneData());
   engine.RegisterScene(MainSceneData());
+  RegisterDialogTemplate(engine);
 }
 
 }  // namespace zabo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/GameSettings.h"
+#include "platform/Component.h"
+#include "platform/Container.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+
+namespace zabo {
+
+class Button;
+
+// The mode menu: Normal or Item, then the play scene. It has no way to cancel: once open, the
+// player leaves it by choosing.
+class MenuDialog : public Component {
+  ZABO_COMPONENT(MenuDialog)
+ public:
+  Ref<Button> _normalModeButton;
+  Ref<Button> _itemModeButton;
+
+  void Construct(GameSettings& gameSettings) { _gameSettings = &gameSettings; }
+  void Inject(Container& c) override { c.Call(*this, &MenuDialog::Construct); }
+
+  void Show() { Object().SetActive(true); }
+  bool IsShow() const { return Object().ActiveSelf(); }
+  void OnNormalModeButtonClicked() { GoNextScene(GameSettings::GameMode::Normal); }
+  void OnItemModeButtonClicked() { GoNextScene(GameSettings::GameMode::Item); }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void GoNextScene(GameSettings::GameMode gameMode);
+  GameSettings* _gameSettings = nullptr;
+};
+
+}  // namespace zabo

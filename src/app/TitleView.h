@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ui/Button.h"
+
+namespace zabo {
+
+// The widgets of the title screen.
+class TitleView : public Component {
+  ZABO_COMPONENT(TitleView)
+ public:
+  Ref<Button> startButton;
+  Ref<Button> _collectionButton;
+  Ref<Button> shopButton;
+
+  Button* StartButton() const { return startButton.Get(); }
+  Button* CollectionButton() const { return _collectionButton.Get(); }
+  Button* ShopButton() const { return shopButton.Get(); }
+};
+
+}  // namespace zabo
