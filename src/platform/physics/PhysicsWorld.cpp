@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <chrono>
 #include <numbers>
 
 #include "platform/Engine.h"
@@ -125,7 +126,15 @@ void PhysicsWorld::Step(float dt) {
     if (link->body->GetType() != b2_staticBody) link->body->SetAwake(true);
   }
 
-  impl.world.Step(dt, velocityIterations_, positionIterations_);
+  if (measureSolverTime_) {
+    const auto start = std::chrono::steady_clock::now();
+    impl.world.Step(dt, velocityIterations_, positionIterations_);
+    solverNanoseconds_ += std::chrono::duration_cast<std::chrono::nanoseconds>(
+                              std::chrono::steady_clock::now() - start)
+                              .count();
+  } else {
+    impl.world.Step(dt, velocityIterations_, positionIterations_);
+  }
 
   // Sleeping bodies have not moved: skipping them keeps a settled pile cheap.
   for (PhysicsBodyLink* link : impl.links) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "platform/Math.h"
@@ -58,6 +59,11 @@ class PhysicsWorld {
   // Simulated bodies, including the static ones made for colliders on objects without a body.
   int BodyCount() const;
 
+  // For benchmarks: while on, the time spent inside Box2D's own step adds up, so that a run can
+  // tell the solver's share from the rest of the frame. Off unless asked for.
+  void MeasureSolverTime(bool on) { measureSolverTime_ = on; }
+  std::int64_t SolverNanoseconds() const { return solverNanoseconds_; }
+
   // Used by PhysicsBody and PolygonCollider.
   struct Impl;
   Impl& GetImpl() { return *impl_; }
@@ -67,6 +73,8 @@ class PhysicsWorld {
   std::unique_ptr<Impl> impl_;
   int velocityIterations_ = 8;
   int positionIterations_ = 3;
+  bool measureSolverTime_ = false;
+  std::int64_t solverNanoseconds_ = 0;
 };
 
 // For platform/physics only: ties a simulated body to the object whose pose it carries.

@@ -1,0 +1,394 @@
+// The play field's cost, in two views.
+//
+//   BM_PlayFieldStep/N    one fixed step of the real play scene ("MainScene") with N pieces
+//                         settled in the box, against Box2D alone stepping a copy of the same
+//                         world. The engine's step is everything the frame loop does per fixed
+//                         step: the every-physics-step walk over all components (the merge pass
+//                         among them), PhysicsWorld::Step (pose sync both ways around
+//                         b2World::Step) and the callback dispatch. It is measured as a frame of
+//                         16 fixed steps minus a frame at time scale 0, divided by 16; the raw
+//                         world takes 16 b2World::Step calls in the same iteration, so both see
+//                         the same machine.
+//                           field_us, raw_us   per step; ratio = field_us / raw_us
+//                           frame_us           the 16-step frame / 16, the frame's own work
+//                           included bodies, contacts   of each world (they must agree), awake
+//                           bodies
+//   BM_AutoplayGame       a whole headless game played by the autoplay bot at 60 frames a second,
+//                         set up as `zabo --headless --scene MainScene --autoplay` sets it up
+//                         (no presentation: no window, no drawing).
+//                           sim_per_wall       simulated game seconds per wall-clock second
+//                           outside_box2d      share of the wall-clock time not spent in
+//                                              b2World::Step
+//
+// The pieces are of kinds 1 to 5, the kinds the game deals, raining into the box a row at a time
+// until N of them lie in it at rest; the few merges that happen on the way are topped up. The real
+// box holds about 30 such pieces below its warning zone, so the walls and the zones are raised by
+// kLift for every N (a taller box of the same width; the floor, the walls' thickness and
+// everything else stay as the scene builds them).
+//
+// Run: build/bench/bench/play_field --benchmark_repetitions=10
+//        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+// and read the median rows.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/ZaboProjectInstaller.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PlatformServices.h"
+#include "platform/SaveFile.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/PolygonCollider.h"
+#include "play/BreadController.h"
+#include "play/MainManager.h"
+#include "play/PlayTags.h"
+#include "scenes/MainSceneData.h"
+#include "scenes/PlayFieldLayout.h"
+
+namespace {
+
+using namespace zabo;
+using Clock = std::chrono::steady_clock;
+using L = PlayFieldLayout;
+
+constexpr float kStep = Time::kFixedStep;
+constexpr int kStepsPerFrame = 16;  // the most one frame runs (a third of a second)
+constexpr float kLift = 10;         // how much higher the walls and the zones are than in play
+constexpr int kMaxKind = 5;
+constexpr int kMaxSettleFrames = 1200;  // 384 s of game time: give up beyond that
+
+double Seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zabo-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The play scene with N pieces at rest
+// ---------------------------------------------------------------------------------------------
+
+class SettledField {
+ public:
+  explicit SettledField(int pieces)
+      : save_(std::make_shared<SaveFile>(folder_.Path() / SaveFile::kFileName)),
+        engine_(EngineConfig{7, kStep * kStepsPerFrame}) {
+    engine_.ProjectContainer().BindInstance<SaveFile>(save_);
+    engine_.AddProjectInstaller([](Container& c) { ZaboProjectInstaller().InstallBindings(c); });
+    engine_.RegisterScene(MainSceneData());
+    engine_.LoadScene("MainScene");
+    engine_.Frame();
+    field_ = engine_.FindObjectOfType<MainManager>();
+    if (!field_) throw std::runtime_error("the play scene has no MainManager");
+    RaiseTheBox();
+    Fill(pieces);
+  }
+
+  Engine& GetEngine() { return engine_; }
+  const MainManager& Field() const { return *field_; }
+  b2World& World() { return engine_.Physics().GetImpl().world; }
+  int Pieces() const { return static_cast<int>(field_->breadPieceList.size()); }
+  int AwakePieces() const {
+    int n = 0;
+    for (const BreadPiece& p : field_->breadPieceList)
+      if (p.breadController)
+        if (auto* body = p.breadController->Object().GetComponent<PhysicsBody>())
+          n += body->Awake() ? 1 : 0;
+    return n;
+  }
+
+ private:
+  // The walls grow upwards by kLift (their colliders are rebuilt at the new scale) and the zones
+  // move up by as much.
+  void RaiseTheBox() {
+    for (const char* name : {"Left Wall", "Right Wall"}) {
+      SceneObject* wall = engine_.Find(name);
+      auto* collider = wall ? wall->GetComponent<PolygonCollider>() : nullptr;
+      if (!collider) throw std::runtime_error(std::string("no ") + name);
+      const float height = L::kWallTop - L::kFloorTop + L::kWallThickness;
+      const Vec3 p = wall->Position();
+      wall->LocalScale({1, (height + kLift) / height, 1});
+      wall->Position({p.x, p.y + kLift / 2, p.z});
+      collider->Enabled(false);
+      collider->Enabled(true);
+    }
+    for (const char* name : {PlayTags::kDeadLine, PlayTags::kRedLine}) {
+      SceneObject* zone = engine_.Find(name);
+      if (!zone) throw std::runtime_error(std::string("no ") + name);
+      const Vec3 p = zone->Position();
+      zone->Position({p.x, p.y + kLift, p.z});
+    }
+  }
+
+  SceneObject& Template(int kind) {
+    SceneObject* t = field_->republicControllerTemplates[0].Get();
+    for (int k = 1; k < kind; ++k)
+      t = t->GetComponent<BreadController>()->nextBreadController.Get();
+    return *t;
+  }
+
+  // Puts a piece into play as a drop or a merge does.
+  void Spawn(int kind, Vec3 position) {
+    SceneObject& copy = engine_.Instantiate(Template(kind), position);
+    copy.GetComponent<BreadController>()->SetRepublicInit();
+  }
+
+  float PileTop() const {
+    float top = L::kFloorTop;
+    for (const BreadPiece& p : field_->breadPieceList)
+      if (p.breadController)
+        top = std::max(top, p.breadController->Object().Position().y +
+                                L::FruitRadius(p.breadController->GetRepublicNmber()));
+    return top;
+  }
+
+  // One row of pieces a frame, just above the pile, until N are in; then rest until everything
+  // sleeps, and top up whatever merged away meanwhile.
+  void Fill(int pieces) {
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<int> kindOf(1, kMaxKind);
+    const float zoneBottom = L::kRedLineBottom + kLift;
+    for (int frame = 0; frame < kMaxSettleFrames; ++frame) {
+      const int missing = pieces - Pieces();
+      if (missing > 0 && frame % 2 == 0) {
+        float x = -L::kInnerHalfWidth + 0.05f;
+        const float y = PileTop() + 0.8f;
+        for (int placed = 0; placed < missing; ++placed) {
+          const int kind = kindOf(rng);
+          const float r = L::FruitRadius(kind);
+          if (x + 2 * r > L::kInnerHalfWidth - 0.05f) break;
+          Spawn(kind, {x + r, y + r, 0});
+          x += 2 * r + 0.08f;
+        }
+      }
+      engine_.Frame();
+      if (field_->GetGameState() != GameState::MOVE || PileTop() > zoneBottom - 0.5f)
+        throw std::runtime_error("the pile reached the warning zone");
+      if (missing <= 0 && Pieces() == pieces && AwakePieces() == 0) return;
+    }
+    throw std::runtime_error("the pile did not come to rest");
+  }
+
+  TempFolder folder_;
+  std::shared_ptr<SaveFile> save_;
+  Engine engine_;
+  MainManager* field_ = nullptr;
+};
+
+// Box2D alone, holding a copy of another world: every body with its type, pose, velocities,
+// damping, sleep state and mass data, every fixture with its shape, material, filter and sensor
+// flag, in the same order.
+struct RawWorld {
+  b2World world;
+  int velocityIterations, positionIterations;
+
+  RawWorld(const b2World& from, int velocity, int position)
+      : world(from.GetGravity()), velocityIterations(velocity), positionIterations(position) {
+    std::vector<const b2Body*> bodies;
+    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) bodies.push_back(b);
+    // Box2D puts new bodies and fixtures at the front of its lists: create them last to first.
+    for (auto it = bodies.rbegin(); it != bodies.rend(); ++it) {
+      const b2Body& b = **it;
+      b2BodyDef def;
+      def.type = b.GetType();
+      def.position = b.GetPosition();
+      def.angle = b.GetAngle();
+      def.linearVelocity = b.GetLinearVelocity();
+      def.angularVelocity = b.GetAngularVelocity();
+      def.linearDamping = b.GetLinearDamping();
+      def.angularDamping = b.GetAngularDamping();
+      def.allowSleep = b.IsSleepingAllowed();
+      def.awake = b.IsAwake();
+      def.fixedRotation = b.IsFixedRotation();
+      def.bullet = b.IsBullet();
+      def.enabled = b.IsEnabled();
+      def.gravityScale = b.GetGravityScale();
+      b2Body* copy = world.CreateBody(&def);
+      std::vector<const b2Fixture*> fixtures;
+      for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+      for (auto f = fixtures.rbegin(); f != fixtures.rend(); ++f) {
+        b2FixtureDef fd;
+        fd.shape = (*f)->GetShape();
+        fd.friction = (*f)->GetFriction();
+        fd.restitution = (*f)->GetRestitution();
+        fd.restitutionThreshold = (*f)->GetRestitutionThreshold();
+        fd.density = (*f)->GetDensity();
+        fd.isSensor = (*f)->IsSensor();
+        fd.filter = (*f)->GetFilterData();
+        copy->CreateFixture(&fd);
+      }
+      if (b.GetType() == b2_dynamicBody) {
+        b2MassData mass;
+        b.GetMassData(&mass);
+        copy->SetMassData(&mass);
+      }
+    }
+  }
+  void Step() { world.Step(kStep, velocityIterations, positionIterations); }
+  int Awake() const {
+    int n = 0;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+      if (b->GetType() == b2_dynamicBody && b->IsAwake()) ++n;
+    return n;
+  }
+};
+
+int AwakeDynamic(const b2World& world) {
+  int n = 0;
+  for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() == b2_dynamicBody && b->IsAwake()) ++n;
+  return n;
+}
+
+void BM_PlayFieldStep(benchmark::State& state) {
+  Log::SetLevel(LogLevel::Error);
+  const int pieces = static_cast<int>(state.range(0));
+  std::unique_ptr<SettledField> field;
+  try {
+    field = std::make_unique<SettledField>(pieces);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  Engine& engine = field->GetEngine();
+  PhysicsWorld& physics = engine.Physics();
+  RawWorld raw(field->World(), physics.VelocityIterations(), physics.PositionIterations());
+  // Both worlds run a while before they are compared: the copy finds its contacts in its first
+  // step, and both settle into the same steady state.
+  for (int i = 0; i < 4; ++i) engine.Frame();
+  for (int i = 0; i < 4 * kStepsPerFrame; ++i) raw.Step();
+  if (raw.world.GetBodyCount() != field->World().GetBodyCount() ||
+      raw.world.GetContactCount() != field->World().GetContactCount()) {
+    state.SkipWithError("the copy of the world differs from the play field's");
+    return;
+  }
+
+  double fieldSeconds = 0, frameSeconds = 0, rawSeconds = 0;
+  for (auto _ : state) {
+    engine.TimeScale(1);
+    const auto t0 = Clock::now();
+    engine.Frame();  // kStepsPerFrame fixed steps
+    const auto t1 = Clock::now();
+    engine.TimeScale(0);
+    engine.Frame();  // the same frame without a step
+    const auto t2 = Clock::now();
+    for (int i = 0; i < kStepsPerFrame; ++i) raw.Step();
+    const auto t3 = Clock::now();
+    const double steps = Seconds(t1 - t0) - Seconds(t2 - t1);
+    fieldSeconds += steps;
+    frameSeconds += Seconds(t1 - t0);
+    rawSeconds += Seconds(t3 - t2);
+    state.SetIterationTime(steps / kStepsPerFrame);
+  }
+  engine.TimeScale(1);
+  const double n = static_cast<double>(state.iterations()) * kStepsPerFrame;
+  state.counters["field_us"] = fieldSeconds / n * 1e6;
+  state.counters["raw_us"] = rawSeconds / n * 1e6;
+  state.counters["ratio"] = fieldSeconds / rawSeconds;
+  state.counters["frame_us"] = frameSeconds / n * 1e6;
+  state.counters["pieces"] = field->Pieces();
+  state.counters["bodies"] = field->World().GetBodyCount();
+  state.counters["raw_bodies"] = raw.world.GetBodyCount();
+  state.counters["contacts"] = field->World().GetContactCount();
+  state.counters["raw_contacts"] = raw.world.GetContactCount();
+  state.counters["awake"] = AwakeDynamic(field->World());
+  state.counters["raw_awake"] = raw.Awake();
+}
+BENCHMARK(BM_PlayFieldStep)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------------------------------------
+// A headless game
+// ---------------------------------------------------------------------------------------------
+
+constexpr float kGameFrame = 0.0166667f;  // as the command line's --dt 0.0166667
+constexpr long long kMaxGameFrames = 72000;
+
+void BM_AutoplayGame(benchmark::State& state) {
+  Log::SetLevel(LogLevel::Error);
+  double wall = 0, box2d = 0, simulated = 0;
+  long long frames = 0;
+  int score = 0, bodies = 0;
+  for (auto _ : state) {
+    TempFolder folder;
+    Engine engine(EngineConfig{1, kGameFrame});
+    PlatformOptions platform;
+    platform.dataDir = folder.Path();
+    platform.ads = "fill";
+    platform.openBrowser = false;
+    PlatformServices services(engine, platform);
+    services.Install(engine.ProjectContainer());
+    SetUpGame(engine, {true, 1});
+    engine.LoadScene("MainScene");
+    engine.Physics().MeasureSolverTime(true);
+
+    const MainManager* field = nullptr;
+    const auto start = Clock::now();
+    long long n = 0;
+    for (; n < kMaxGameFrames; ++n) {
+      engine.Frame();
+      if (!field) field = engine.FindObjectOfType<MainManager>();
+      if (field && field->GetGameState() == GameState::STOP) break;
+      bodies = std::max(bodies, engine.Physics().BodyCount());
+    }
+    const double seconds = Seconds(Clock::now() - start);
+    if (!field || field->GetGameState() != GameState::STOP) {
+      state.SkipWithError("the game did not end");
+      return;
+    }
+    state.SetIterationTime(seconds);
+    wall += seconds;
+    box2d += static_cast<double>(engine.Physics().SolverNanoseconds()) * 1e-9;
+    simulated += engine.GetTime().time;
+    frames += n + 1;
+    score = field->GetScore();
+    engine.Shutdown();
+  }
+  state.counters["sim_per_wall"] = simulated / wall;
+  state.counters["outside_box2d"] = 1 - box2d / wall;
+  state.counters["box2d_ms"] = box2d * 1e3 / static_cast<double>(state.iterations());
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["game_s"] = simulated / static_cast<double>(state.iterations());
+  state.counters["score"] = score;
+  state.counters["max_bodies"] = bodies;
+}
+BENCHMARK(BM_AutoplayGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
