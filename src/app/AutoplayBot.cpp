@@ -1,5 +1,8 @@
 #include "app/AutoplayBot.h"
 
+#include "app/MenuDialog.h"
+#include "app/TitlePresenter.h"
+#include "app/TitleView.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/SimulatedAdNetwork.h"
@@ -45,7 +48,6 @@ bool AutoplayBot::PlayField() {
 
 bool AutoplayBot::PressOn() {
   Engine& engine = GetEngine();
-  Button* next = nullptr;
   auto* network = engine.ProjectContainer().TryResolve<SimulatedAdNetwork>();
   const auto overlay = network ? network->CurrentOverlay() : std::nullopt;
   if (overlay) {
@@ -56,20 +58,32 @@ bool AutoplayBot::PressOn() {
     network->Tap(close.x + close.width / 2, close.y + close.height / 2);
     return true;
   }
-  if (auto* reward = engine.FindObjectOfType<RewardDialogPresenter>(); reward && reward->IsShow())
-    next = reward->_view ? reward->_view->OkButton() : nullptr;
-  else if (auto* result = engine.FindObjectOfType<ResultPresenter>(); result && result->IsShow())
-    next = result->_view ? result->_view->OkButton() : nullptr;
-  else if (auto* finish = engine.FindObjectOfType<GameFinishPresenter>();
-           finish && finish->IsShow())
-    next = finish->_view ? finish->_view->OkButton() : nullptr;
+  Button* next = NextButton();
   if (!next) return false;
   reading_ += engine.GetTime().unscaledDeltaTime;
   if (reading_ >= kReadSeconds) {
     Tap(*next);
     reading_ = 0;
+    if (auto* menu = engine.FindObjectOfType<MenuDialog>(); menu && menu->IsShow()) ++modesChosen_;
   }
   return true;
+}
+
+Button* AutoplayBot::NextButton() {
+  Engine& engine = GetEngine();
+  if (auto* reward = engine.FindObjectOfType<RewardDialogPresenter>(); reward && reward->IsShow())
+    return reward->_view ? reward->_view->OkButton() : nullptr;
+  if (auto* result = engine.FindObjectOfType<ResultPresenter>(); result && result->IsShow())
+    return result->_view ? result->_view->OkButton() : nullptr;
+  if (auto* finish = engine.FindObjectOfType<GameFinishPresenter>(); finish && finish->IsShow())
+    return finish->_view ? finish->_view->OkButton() : nullptr;
+  if (auto* menu = engine.FindObjectOfType<MenuDialog>(); menu && menu->IsShow()) {
+    const bool item = modesChosen_ % 2 == 1;
+    return (item ? menu->_itemModeButton : menu->_normalModeButton).Get();
+  }
+  if (auto* title = engine.FindObjectOfType<TitlePresenter>(); title && title->_view)
+    return title->_view->StartButton();
+  return nullptr;
 }
 
 void AutoplayBot::Tap(Button& button) {

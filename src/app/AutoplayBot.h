@@ -6,9 +6,10 @@ namespace zabo {
 
 class Button;
 
-// A simple player for headless runs and demos. Whenever the play field waits for a drop, it
-// glides the pointer to an x drawn from the engine's random generator and lets go; when a game
-// is over it presses on through the finish panel, the ad, the result and the reward dialog.
+// A simple player for headless runs and demos. On the title it presses start and picks a mode,
+// Normal and Item by turns. Whenever the play field waits for a drop, it glides the pointer to an
+// x drawn from the engine's random generator and lets go; when a game is over it presses on
+// through the finish panel, the ad, the result and the reward dialog, back to the title.
 // It lives on a persistent object, so it keeps playing across scene loads.
 class AutoplayBot : public Component {
   ZABO_COMPONENT(AutoplayBot)
@@ -24,12 +25,15 @@ class AutoplayBot : public Component {
  private:
   bool PlayField();
   bool PressOn();
+  // The button of the screen in front of the player that leads on to the next game, if any.
+  Button* NextButton();
   // Presses and releases on the middle of the button, as a tap does.
   void Tap(Button& button);
 
   int aimedFrames_ = 0;
   float aimX_ = 0;
   float reading_ = 0;
+  int modesChosen_ = 0;
 };
 
 }  // namespace zabo

@@ -4,9 +4,11 @@
 
 #include "ads/AdMobInitializer.h"
 #include "app/AutoplayBot.h"
+#include "app/GameCountLimit.h"
 #include "app/ZaboProjectInstaller.h"
 #include "platform/Engine.h"
 #include "play/MainManager.h"
+#include "save/SaveDataManager.h"
 #include "scenes/SceneCatalog.h"
 
 namespace zabo {
@@ -22,6 +24,19 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
     return std::string("state=") + ToString(field->GetGameState()) +
            " score=" + std::to_string(field->GetScore()) +
            " watermelons=" + std::to_string(field->GetWatermelonCount());
+  });
+
+  SceneObject& counter = engine.CreateObject("Game Count");
+  GameCountLimit& games = counter.AddComponent<GameCountLimit>(options.games);
+  engine.DontDestroyOnLoad(counter);
+  Ref<GameCountLimit> gamesRef(&games);
+  engine.AddSummary([gamesRef]() -> std::string {
+    return gamesRef ? "games=" + std::to_string(gamesRef->GamesEnded()) : std::string();
+  });
+  engine.AddSummary([&engine]() -> std::string {
+    // Looked up, not asked for: the summary must not bring a save holder into being.
+    SaveDataManager* save = engine.FindObjectOfType<SaveDataManager>();
+    return save ? "coins=" + std::to_string(save->GetMoney()) : std::string();
   });
 
   if (options.autoplay) {

@@ -1,0 +1,23 @@
+#include "app/GameCountLimit.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "play/MainManager.h"
+
+namespace zabo {
+
+void GameCountLimit::OnUpdate() {
+  Engine& engine = GetEngine();
+  MainManager* field = engine.FindObjectOfType<MainManager>();
+  if (field && field != counted_.Get() && field->GetGameState() == GameState::STOP) {
+    counted_ = Ref<MainManager>(field);
+    ++ended_;
+    Log::Info("Game " + std::to_string(ended_) +
+              " ended: score=" + std::to_string(field->GetScore()));
+  }
+  if (limit_ > 0 && ended_ >= limit_ && engine.ActiveSceneName() == "Title") engine.Quit();
+}
+
+}  // namespace zabo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace zabo {
+
+class MainManager;
+
+// Counts the games that reach their end and, given a limit, quits the run once that many have
+// ended and the player is back on the title: a run of `--games N` stops at a clean point, with
+// every reward paid out and saved. It lives on a persistent object.
+class GameCountLimit : public Component {
+  ZABO_COMPONENT(GameCountLimit)
+ public:
+  explicit GameCountLimit(int limit = 0) : limit_(limit) {}
+
+  int GamesEnded() const { return ended_; }
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  int limit_;  // 0: never quit
+  int ended_ = 0;
+  Ref<MainManager> counted_;  // the field whose game was counted last
+};
+
+}  // namespace zabo
