@@ -27,7 +27,8 @@ std::optional<std::vector<int>> BootScene::ParseVersion(const std::string& opera
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t dot = text.find('.', start);
-    const std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    const std::string part =
+        text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
     try {
       parts.push_back(std::stoi(part));
     } catch (const std::exception&) {  // out of the int range

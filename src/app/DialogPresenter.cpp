@@ -1,5 +1,6 @@
 #include "app/DialogPresenter.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "app/DialogView.h"
@@ -31,9 +32,14 @@ DialogPresenter* DialogPresenter::ShowDialog(const std::string& description,
 
   Ref<DialogPresenter> service(this), shown(dialog);
   // Each button: the caller's callback first, then the dialog goes and is no longer current.
-  auto closeWith = [service, shown, &engine](std::function<void()> DialogPresenter::*callback) {
-    return [service, shown, &engine, callback] {
-      if (!shown) return;
+  // The dialog stays on screen until the frame ends, so a second press in that frame (a double
+  // tap, or Yes and No together) must find it answered already.
+  auto answered = std::make_shared<bool>(false);
+  auto closeWith = [service, shown, answered,
+                    &engine](std::function<void()> DialogPresenter::*callback) {
+    return [service, shown, answered, &engine, callback] {
+      if (!shown || *answered) return;
+      *answered = true;
       if (callback && shown.Get()->*callback) (shown.Get()->*callback)();
       if (shown) engine.Destroy(shown->Object());
       if (service) service->_dialogPresenter = nullptr;

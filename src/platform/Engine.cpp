@@ -36,7 +36,10 @@ class PhysicsDispatch {
 };
 
 Engine::Engine(EngineConfig config)
-    : config_(config), serial_(++g_lastSerial), random_(config.seed), physics_(std::make_unique<PhysicsWorld>(*this)) {
+    : config_(config),
+      serial_(++g_lastSerial),
+      random_(config.seed),
+      physics_(std::make_unique<PhysicsWorld>(*this)) {
   assert(!g_current && "only one engine runs at a time");
   g_current = this;
 }
@@ -52,7 +55,9 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+  return g_current != nullptr;
+}
 
 void Engine::Guard(std::string_view what, const std::function<void()>& call) {
   try {
@@ -246,13 +251,18 @@ void Engine::PerformSceneLoad() {
 
   // Build the objects first, then the container, then inject, then run the creation moments,
   // so that every component finds its services already in place when it is created.
+  // Objects the build makes persistent belong to this load as much as its roots do.
+  const std::size_t persistentBefore = persistent_.size();
   building_ = true;
   Guard("building scene " + name, [&] { data.build(*this); });
   building_ = false;
   sceneContainer_ = std::make_unique<Container>(&projectContainer_);
   if (data.install) Guard("the installer of " + name, [&] { data.install(*sceneContainer_); });
-  for (auto& r : std::vector(roots_)) InjectTree(*r);
-  for (auto& r : std::vector(roots_)) RefreshActivation(*r);
+  std::vector<std::shared_ptr<SceneObject>> built(roots_);
+  built.insert(built.end(), persistent_.begin() + static_cast<std::ptrdiff_t>(persistentBefore),
+               persistent_.end());
+  for (auto& r : built) InjectTree(*r);
+  for (auto& r : built) RefreshActivation(*r);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -270,7 +280,8 @@ SceneObject& Engine::CreateTemplate(std::string name, TemplateScope scope) {
   auto object = std::make_shared<SceneObject>(*this, std::move(name));
   object->isTemplate_ = true;
   SceneObject& ref = *object;
-  (scope == TemplateScope::Scene ? sceneTemplates_ : projectTemplates_).push_back(std::move(object));
+  (scope == TemplateScope::Scene ? sceneTemplates_ : projectTemplates_)
+      .push_back(std::move(object));
   return ref;
 }
 
@@ -355,9 +366,9 @@ void Engine::Adopt(SceneObject& object, SceneObject* parent, std::shared_ptr<Sce
 
 void Engine::RemoveFromOwner(SceneObject& object) {
   auto erase = [&](std::vector<std::shared_ptr<SceneObject>>& list) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const auto& o) { return o.get() == &object; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [&](const auto& o) { return o.get() == &object; }),
+        list.end());
   };
   if (object.parent_)
     erase(object.parent_->children_);
@@ -422,9 +433,9 @@ void Engine::DestroyMarked() {
       c->destroyed_ = true;
       graveyard_.push_back(c->shared_from_this());
       auto& list = c->object_->components_;
-      list.erase(std::remove_if(list.begin(), list.end(),
-                                [c](const auto& p) { return p.get() == c; }),
-                 list.end());
+      list.erase(
+          std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+          list.end());
     }
     auto objects = std::move(destroyQueue_);
     destroyQueue_.clear();

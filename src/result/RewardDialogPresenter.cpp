@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "play/MainManager.h"
 #include "result/BonusCalculator.h"
 #include "result/RewardDialogView.h"
@@ -30,7 +31,9 @@ void RewardDialogPresenter::Open() {
   if (_view && _view->WatermelonBonusText())
     _view->WatermelonBonusText()->Value(std::to_string(watermelonBonus));
   // Paid now, before OK: closing the app on this dialog keeps the coins.
-  SaveDataManager::Instance()->SaveAddMoney(watermelonBonus + scoreBonus);
+  const int total = SaveDataManager::Instance()->SaveAddMoney(watermelonBonus + scoreBonus);
+  Log::Info("Reward paid: " + std::to_string(watermelonBonus + scoreBonus) + " coins, " +
+            std::to_string(total) + " in all");
 }
 
 void RewardDialogPresenter::Close() {

@@ -59,8 +59,8 @@ TEST_F(EngineTest, FrameOrderAcrossFrames) {
   Enter("A", [&](Engine& e) { e.CreateObject("a").AddComponent<Recorder>(&journal_, "a"); });
   // Frame 1 (the load): created, enabled, first frame before the first update; one physics step
   // for 0.02 s.
-  EXPECT_EQ(journal_, (std::vector<std::string>{"a:create", "a:enable", "a:start", "a:fixed",
-                                                "a:update"}));
+  EXPECT_EQ(journal_,
+            (std::vector<std::string>{"a:create", "a:enable", "a:start", "a:fixed", "a:update"}));
   journal_.clear();
   engine_.Frame();
   EXPECT_EQ(journal_, (std::vector<std::string>{"a:fixed", "a:update"}));
@@ -148,6 +148,19 @@ TEST_F(EngineTest, PersistentObjectSurvivesSceneLoad) {
   EXPECT_EQ(CountOf(journal_, "scenery:destroy"), 1);
   EXPECT_EQ(CountOf(journal_, "keeper:destroy"), 0);
   EXPECT_EQ(CountOf(journal_, "keeper:update"), 1);
+}
+
+TEST_F(EngineTest, ObjectMadePersistentWhileItsSceneIsBuiltIsStillCreated) {
+  Enter("A", [&](Engine& e) {
+    SceneObject& keeper = e.CreateObject("keeper");
+    keeper.AddComponent<Recorder>(&journal_, "keeper");
+    e.DontDestroyOnLoad(keeper);
+  });
+  EXPECT_EQ(CountOf(journal_, "keeper:create"), 1);
+  EXPECT_EQ(CountOf(journal_, "keeper:enable"), 1);
+  EXPECT_EQ(CountOf(journal_, "keeper:update"), 1);
+  Enter("B", [&](Engine&) {});
+  EXPECT_EQ(CountOf(journal_, "keeper:create"), 1);  // not a second time
 }
 
 TEST_F(EngineTest, WeakHandleReadsNoneAfterDestruction) {

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "platform/SaveFile.h"
+#include "support/TempFolder.h"
+
+namespace zabo::test {
+namespace {
+
+std::string RunZabo(const std::string& arguments, int& status) {
+  const std::string command = std::string(ZABO_BINARY) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  std::array<char, 512> buffer{};
+  while (pipe && std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+  const int raw = pipe ? pclose(pipe) : -1;
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return output;
+}
+
+// The bot plays from the title: start, a mode, the game, the end screens, the reward, and back.
+TEST(AutoplayRunTest, TwoGamesEndOnTheTitleWithBothRewardsSaved) {
+  TempFolder data;
+  int status = 0;
+  const std::string output = RunZabo(
+      "--headless --autoplay --games 2 --seed 5 --dt 0.0166667 --frames 100000 "
+      "--data-dir " +
+          data.Path().string(),
+      status);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("scene=Title games=2"), std::string::npos) << output;
+
+  const std::regex paid("Reward paid: ([0-9]+) coins");
+  int rewards = 0, sum = 0;
+  for (auto it = std::sregex_iterator(output.begin(), output.end(), paid);
+       it != std::sregex_iterator(); ++it, ++rewards)
+    sum += std::stoi((*it)[1].str());
+  EXPECT_EQ(rewards, 2) << output;
+  EXPECT_GT(sum, 0);
+
+  const SaveFile save(data.Path() / SaveFile::kFileName);
+  EXPECT_EQ(save.Load<int>("Money"), sum);
+}
+
+}  // namespace
+}  // namespace zabo::test

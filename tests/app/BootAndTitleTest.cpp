@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/AdMobBanner.h"
+#include "app/ApplicationEntryPoint.h"
+#include "app/GameRunFixture.h"
+#include "app/MenuDialog.h"
+#include "app/TitlePresenter.h"
+#include "app/TitleView.h"
+
+namespace zabo::test {
+namespace {
+
+using Mode = GameSettings::GameMode;
+using Kind = RecordingAdSdk::Kind;
+
+TEST_F(GameRunTest, BootStartsAdsAndSaveDataThenOpensTheTitleOnTheNextFrame) {
+  engine_.LoadScene("Boot");
+  engine_.Frame();
+
+  EXPECT_EQ(engine_.ActiveSceneName(), "Boot");
+  EXPECT_EQ(sdk_.InitializeCalls(), 1);
+  EXPECT_TRUE(save_->HasKey("SaveDataVersion"));
+  // The boot controller asks as it is enabled, the banner itself on its first frame.
+  EXPECT_EQ(sdk_.Loads(Kind::Banner), 2);
+  EXPECT_TRUE(engine_.SceneLoadPending());
+
+  engine_.Frame();
+  EXPECT_EQ(engine_.ActiveSceneName(), "Title");
+}
+
+TEST_F(GameRunTest, BootPartsOutliveTheScenesAndAreNeverMadeTwice) {
+  BootToTitle();
+  auto* title = engine_.FindObjectOfType<TitlePresenter>();
+  Press(title->_view->StartButton());
+  Press(title->_menuDialog->_normalModeButton.Get());
+  Frames(2);
+  ASSERT_EQ(engine_.ActiveSceneName(), "MainScene");
+  engine_.LoadScene("Title");
+  Frames(2);
+
+  EXPECT_EQ(engine_.FindObjectsOfType<ApplicationEntryPoint>().size(), 1u);
+  EXPECT_EQ(engine_.FindObjectsOfType<AdMobBanner>().size(), 1u);
+  EXPECT_EQ(sdk_.InitializeCalls(), 1);
+  EXPECT_EQ(sdk_.Loads(Kind::Banner), 2);
+}
+
+TEST_F(GameRunTest, EachModeButtonWritesItsModeBeforeThePlaySceneIsAskedFor) {
+  struct Case {
+    const char* button;
+    Mode before, chosen;
+  };
+  for (const Case& c :
+       {Case{"Normal", Mode::Item, Mode::Normal}, Case{"Item", Mode::Normal, Mode::Item}}) {
+    SCOPED_TRACE(c.button);
+    BootToTitle();
+    Settings()._GameMode(c.before);
+    MenuDialog* menu = engine_.FindObjectOfType<TitlePresenter>()->_menuDialog.Get();
+    ASSERT_NE(menu, nullptr);  // the menu is in the scene but hidden ...
+    EXPECT_FALSE(menu->IsShow());
+    Press(engine_.FindObjectOfType<TitlePresenter>()->_view->StartButton());
+    EXPECT_TRUE(menu->IsShow());  // ... until start is pressed
+
+    const std::string button = c.button;
+    Press(button == "Normal" ? menu->_normalModeButton.Get() : menu->_itemModeButton.Get());
+    EXPECT_EQ(Settings()._GameMode(), c.chosen);
+    EXPECT_TRUE(engine_.SceneLoadPending());
+    engine_.Frame();
+    EXPECT_EQ(engine_.ActiveSceneName(), "MainScene");
+    EXPECT_EQ(static_cast<int>(Settings()._GameMode()), button == "Normal" ? 0 : 1);
+  }
+}
+
+TEST_F(GameRunTest, StoreAndCollectionLeaveTheModeAloneAndStayWithoutTheirScene) {
+  BootToTitle();
+  Settings()._GameMode(Mode::Normal);
+  TitleView& view = *engine_.FindObjectOfType<TitlePresenter>()->_view;
+  for (Button* button : {view.ShopButton(), view.CollectionButton()}) {
+    Press(button);
+    engine_.Frame();
+    EXPECT_EQ(engine_.ActiveSceneName(), "Title");
+    EXPECT_EQ(Settings()._GameMode(), Mode::Normal);
+  }
+  EXPECT_EQ(log_.Count(LogLevel::Error, "Scene \"Shop\" has no scene data"), 1);
+  EXPECT_EQ(log_.Count(LogLevel::Error, "Scene \"Collection\" has no scene data"), 1);
+}
+
+}  // namespace
+}  // namespace zabo::test

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ads/RecordingAdSdk.h"
+#include "app/GameSettings.h"
+#include "app/GameSetup.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SaveFile.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/ui/Button.h"
+#include "support/TempFolder.h"
+
+namespace zabo::test {
+
+// The whole game as main wires it, on a headless engine: a save file in a temporary folder, the
+// simulated ad network behind a recorder, every scene registered. Tests start it at "Boot".
+class GameRunTest : public ::testing::Test {
+ protected:
+  GameRunTest()
+      : save_(std::make_shared<SaveFile>(folder_.Path() / SaveFile::kFileName)),
+        sdk_(Options()),
+        engine_(EngineConfig{3, 0.02f}) {
+    engine_.ProjectContainer().BindInstance<SaveFile>(save_);
+    engine_.ProjectContainer().BindInstance<AdSdk>(sdk_);
+    engine_.ProjectContainer().BindInstance<SimulatedAdNetwork>(sdk_.Network());
+    sdk_.Network().AttachTo(engine_);
+    SetUpGame(engine_, {});
+  }
+
+  static SimulatedAdNetwork::Options Options() {
+    SimulatedAdNetwork::Options options;
+    options.loadDelaySeconds = 0.005;
+    return options;
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.Frame();
+  }
+  // Boots, the first time, and plays the frame in which the title is built.
+  void BootToTitle() {
+    engine_.LoadScene(engine_.ActiveSceneName().empty() ? "Boot" : "Title");
+    Frames(2);
+    ASSERT_EQ(engine_.ActiveSceneName(), "Title");
+  }
+  GameSettings& Settings() { return engine_.ProjectContainer().Resolve<GameSettings>(); }
+  static void Press(Button* button) {
+    ASSERT_NE(button, nullptr);
+    button->OnClick().Raise();
+  }
+
+  LogCapture log_;
+  TempFolder folder_;
+  std::shared_ptr<SaveFile> save_;
+  RecordingAdSdk sdk_;
+  Engine engine_;
+};
+
+}  // namespace zabo::test
