@@ -34,7 +34,7 @@ void FruitParade(Engine& engine, SceneObject& canvas) {
                                    {7, {960, 730}, 220},
                                    {2, {300, 860}, 120},
                                    {4, {780, 880}, 150},
-                                   {11, {540, 1560}, 520}}};
+                                   {11, {540, 1610}, 470}}};
   for (const Spot& s : spots) {
     Image& fruit = Picture(engine, canvas, "Fruit", RectTransform({0, 0}, s.at, {s.size, s.size}), FruitArt::Sprite(s.kind));
     fruit.PreserveAspect(true);
@@ -61,9 +61,9 @@ SceneData TitleSceneData() {
 
             Button& start = MakeButton(engine, canvas, "Start Button", RectTransform({0.5f, 0}, {0, 1010}, {620, 190}, {0.5f, 0}),
                                        SceneText(engine, "TitleStart"), ButtonStyle::Primary);
-            Button& shop = MakeButton(engine, canvas, "Store Button", RectTransform({0.5f, 0}, {-165, 1240}, {300, 150}, {0.5f, 0}),
+            Button& shop = MakeButton(engine, canvas, "Store Button", RectTransform({0.5f, 0}, {-190, 1240}, {350, 150}, {0.5f, 0}),
                                       SceneText(engine, "TitleStore"), ButtonStyle::Secondary);
-            Button& collection = MakeButton(engine, canvas, "Collection Button", RectTransform({0.5f, 0}, {165, 1240}, {300, 150}, {0.5f, 0}),
+            Button& collection = MakeButton(engine, canvas, "Collection Button", RectTransform({0.5f, 0}, {190, 1240}, {350, 150}, {0.5f, 0}),
                                             SceneText(engine, "TitleCollection"), ButtonStyle::Secondary);
             Button& settings = MakeButton(engine, canvas, "Settings Button", RectTransform({1, 0}, {-60, 70}, {140, 140}, {1, 0}),
                                           "", ButtonStyle::Round);
