@@ -188,10 +188,11 @@ TEST_F(SoundManagerTest, ListenerIsAddedOnlyWhenNoEnabledOneExists) {
                {Elsewhere::Enabled, 0},
                {Elsewhere::Disabled, 1},
                {Elsewhere::OnInactiveObject, 1}};
+  const char* scenes[] = {"S0", "S1", "S2", "S3"};
   int scene = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.elsewhere));
-    SoundManager& sound = Enter("S" + std::to_string(scene++), [&](Engine& e, SoundManager&) {
+    SoundManager& sound = Enter(scenes[scene++], [&](Engine& e, SoundManager&) {
       if (c.elsewhere == Elsewhere::None) return;
       SceneObject& camera = e.CreateObject("Camera");
       camera.AddComponent<AudioListener>().Enabled(c.elsewhere != Elsewhere::Disabled);
