@@ -1,17 +1,52 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Container.h"
 #include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/Subject.h"
 
 namespace zabo {
 
+class ItemDetailDialogView;
+class ItemMaster;
+class ItemUser;
+
+// The dialog that shows one item's name, description and icon. Its OK button uses the item and
+// publishes the id of an item used; its close button only dismisses it.
 class ItemDetailDialogPresenter : public Component {
   ZABO_COMPONENT(ItemDetailDialogPresenter)
  public:
-  Ref<SceneObject> panel;  // scene link: the panel this presenter shows and hides
+  ItemDetailDialogPresenter() = default;
+  // A copy has subscribers of its own.
+  ItemDetailDialogPresenter(const ItemDetailDialogPresenter& other)
+      : Component(other),
+        _itemDetailDialogView(other._itemDetailDialogView),
+        _itemUser(other._itemUser) {}
 
-  bool IsShow() const { return panel && panel->ActiveSelf(); }
+  // Scene links.
+  Ref<ItemDetailDialogView> _itemDetailDialogView;
+  Ref<ItemUser> _itemUser;
+
+  void Construct(ItemMaster& itemMaster) { _itemMaster = &itemMaster; }
+  void Inject(Container& container) override;
+
+  // Fills the dialog from the catalogue's record of the item and shows it. An id the catalogue
+  // lacks is logged as an error and the dialog stays hidden.
+  void Show(int itemId);
+  bool IsShow() const;
+  // The ids of items used from this dialog, delivered synchronously inside the OK handler.
+  Observable<int> ObservableItemUse() { return _itemUseSubject.AsObservable(); }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void Hide();
+  void OnOk();
+
+  int _itemId = 0;
+  ItemMaster* _itemMaster = nullptr;
+  Subject<int> _itemUseSubject;
 };
 
 }  // namespace zabo

@@ -1,17 +1,62 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Container.h"
 #include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/Subject.h"
 
 namespace zabo {
 
+class ItemDetailDialogPresenter;
+class ItemMenuView;
+class ItemUsageInformation;
+class ItemUser;
+class Player;
+
+// The item menu: four slots, one per item id 1 to 4, each with the count held, a mark when the
+// item cannot be used now and a button that opens the item's detail dialog. The slots are brought
+// up to date when the menu is shown and after each use, not while it stays open.
 class ItemMenuPresenter : public Component {
   ZABO_COMPONENT(ItemMenuPresenter)
  public:
-  Ref<SceneObject> panel;  // scene link: the panel this presenter shows and hides
+  static constexpr int kSlotCount = 4;
 
-  bool IsShow() const { return panel && panel->ActiveSelf(); }
+  ItemMenuPresenter() = default;
+  // A copy subscribes for itself when it is created.
+  ItemMenuPresenter(const ItemMenuPresenter& other)
+      : Component(other),
+        _view(other._view),
+        _itemDialogPresenter(other._itemDialogPresenter),
+        _itemUser(other._itemUser) {}
+
+  // Scene links.
+  Ref<ItemMenuView> _view;
+  Ref<ItemDetailDialogPresenter> _itemDialogPresenter;
+  Ref<ItemUser> _itemUser;
+
+  void Construct(Player& player, ItemUsageInformation& itemUsageInformation) {
+    _player = &player;
+    _itemUsageInformation = &itemUsageInformation;
+  }
+  void Inject(Container& container) override;
+
+  void Show();
+  bool IsShow() const;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void Hide();
+  void ShowDetail(int itemID);
+  void UpdateView();
+  void UpdateItemCount(int i);
+  void UpdateItemUsage(int i);
+  void UpdateButtonState(int i);
+
+  Player* _player = nullptr;
+  ItemUsageInformation* _itemUsageInformation = nullptr;
+  Subscription _itemUseSubscription;
 };
 
 }  // namespace zabo

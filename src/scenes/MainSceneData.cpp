@@ -1,10 +1,13 @@
 #include "scenes/MainSceneData.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "ads/AdMobInterstitial.h"
 #include "app/GameSceneInstaller.h"
+#include "items/ItemMaster.h"
+#include "items/ItemMasterLoader.h"
 #include "platform/art/FruitArt.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -28,6 +31,7 @@
 #include "result/GameFinishPresenter.h"
 #include "scenes/AdUnitSettings.h"
 #include "scenes/GameEndOverlays.h"
+#include "scenes/ItemOverlays.h"
 #include "scenes/PlayFieldArt.h"
 #include "scenes/PlayFieldLayout.h"
 #include "scenes/SoundSceneParts.h"
@@ -198,7 +202,7 @@ Hud BuildHud(Engine& engine) {
   return hud;
 }
 
-void Build(Engine& engine) {
+void Build(Engine& engine, const ItemMaster& catalogue) {
   engine.Physics().Gravity({0, L::kGravity});
 
   SceneObject& cameraObject = engine.CreateObject("Main Camera");
@@ -225,7 +229,8 @@ void Build(Engine& engine) {
   auto& nextPresenter = managerObject.AddComponent<NextBreadPresenter>();
   nextPresenter._view = Ref<NextBreadView>(&nextView);
   manager._nextBreadPresenter = Ref<NextBreadPresenter>(&nextPresenter);
-  manager._uiManager = Ref<UIManager>(&managerObject.AddComponent<UIManager>());
+  auto& uiManager = managerObject.AddComponent<UIManager>();
+  manager._uiManager = Ref<UIManager>(&uiManager);
   auto& finish = managerObject.AddComponent<GameFinishPresenter>();
   manager.gameOverUI = Ref<GameFinishPresenter>(&finish);
 
@@ -233,6 +238,7 @@ void Build(Engine& engine) {
   auto& interstitial = adObject.AddComponent<AdMobInterstitial>();
   AdUnitSettings::Interstitial().ApplyTo(interstitial);
   BuildGameEndOverlays(engine, manager, finish, interstitial);
+  BuildItemOverlays(engine, manager, uiManager, catalogue);
 
   auto& retry = hud.retry->Object().AddComponent<RetryButton>();
   Ref<RetryButton> retryRef(&retry);
@@ -252,7 +258,16 @@ void Build(Engine& engine) {
 }  // namespace
 
 SceneData MainSceneData() {
-  return {"MainScene", nullptr, Build};
+  // The catalogue is read once, when the scenes are registered; every load of the scene binds
+  // the same one.
+  std::shared_ptr<ItemMaster> catalogue =
+      ItemMasterLoader::LoadFile(ItemMasterLoader::DefaultPath());
+  return {"MainScene",
+          [catalogue](Container& container) {
+            GameSceneInstaller().InstallBindings(container);
+            catalogue->InstallBindings(container);
+          },
+          [catalogue](Engine& engine) { Build(engine, *catalogue); }};
 }
 
 }  // namespace zabo

@@ -1,0 +1,69 @@
+#include "items/ItemUser.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "items/Item.h"
+#include "items/ItemUsageInformation.h"
+#include "items/Player.h"
+#include "platform/Log.h"
+#include "play/MainManager.h"
+
+namespace zabo {
+namespace {
+
+[[noreturn]] void ThrowNoKind(int itemId) {
+  throw std::out_of_range("ItemType out of range: " + std::to_string(itemId));
+}
+
+}  // namespace
+
+bool ItemUser::UseItem(int itemId) {
+  if (!_player->HasItem(itemId)) {
+    Log::Info("ItemUser.UseItem " + std::to_string(itemId) +
+              " 持っていないアイテムを使用しようとしました");
+    return false;
+  }
+  switch (Item::GetItemType(itemId)) {
+    case ItemType::Karashi:
+      UseChangeNextItem();
+      break;
+    case ItemType::Shichimi:
+      UseDeleteRandomBread();
+      break;
+    case ItemType::Miso:
+    case ItemType::Yuzu:
+      break;
+    default:
+      ThrowNoKind(itemId);  // before anything is spent
+  }
+  _player->ConsumeItem(itemId);
+  return true;
+}
+
+bool ItemUser::CanUseItem(int itemId) {
+  if (!_itemUsageInformation->CanUsage(itemId)) return false;
+  switch (Item::GetItemType(itemId)) {
+    case ItemType::Karashi:
+    case ItemType::Miso:
+    case ItemType::Yuzu:
+      return true;
+    case ItemType::Shichimi:
+      return _mainManager && _mainManager->ExistsBread();
+  }
+  ThrowNoKind(itemId);
+}
+
+void ItemUser::UseChangeNextItem() {
+  if (_mainManager) _mainManager->CreateNextBreadWithItem();
+}
+
+void ItemUser::UseDeleteRandomBread() {
+  if (_mainManager) _mainManager->DeleteRandomBread();
+}
+
+void ItemUser::Inject(Container& container) {
+  container.Call(*this, &ItemUser::Construct);
+}
+
+}  // namespace zabo
