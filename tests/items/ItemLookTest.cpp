@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "items/ItemSceneFixture.h"
+#include "platform/Localization.h"
+#include "platform/Presentation.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/SdlFrontend.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/Text.h"
+
+namespace zabo::test {
+namespace {
+
+// Renders the item menu and the item detail dialog offscreen in English and Japanese, and checks
+// that every text on them fits its box without being clipped.
+// ZABO_KEEP_SCREENSHOT=DIR keeps the pictures (item-menu-English.png, ...) for a look.
+class ItemLookTest : public ItemSceneTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  ItemLookTest() {
+    Presentation::RegisterResources(engine_.GetResources());
+    texts_->LoadFile(Localization::DefaultTablePath());
+    texts_->SetLanguage(GetParam());
+    engine_.ProjectContainer().BindInstance<Localization>(texts_);
+    Reload();  // the scene's fixed captions are taken when it is built
+  }
+
+  Bitmap Capture(const std::string& name) {
+    SdlFrontend::Options options;
+    options.window = false;
+    options.capture = SdlFrontend::Capture::EveryFrame;
+    SdlFrontend frontend(options);
+    engine_.SetFrontend(&frontend);
+    engine_.Frame();
+    engine_.SetFrontend(nullptr);
+    Bitmap image = frontend.LastCapture();
+    if (const char* keep = std::getenv("ZABO_KEEP_SCREENSHOT"))
+      image.SavePng((std::filesystem::path(keep) / (name + "-" + GetParam() + ".png")).string());
+    return image;
+  }
+
+  // Every shown text under `root` that would lose a part of itself.
+  std::vector<std::string> ClippedTexts(SceneObject& root) {
+    std::vector<std::string> clipped;
+    std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+      if (!object.ActiveSelf()) return;
+      if (Text* text = object.GetComponent<Text>(); text && !text->Value().empty()) {
+        const Rect box = object.GetComponent<RectTransform>()->CanvasRect();
+        if (TextLayout::Fit(text->Value(), text->Style(), {box.w, box.h}, FontLibrary::Shared())
+                .clipped)
+          clipped.push_back(object.Name() + ": " + text->Value());
+      }
+      for (auto& child : object.Children()) visit(*child);
+    };
+    visit(root);
+    return clipped;
+  }
+
+  static bool OffWhite(Rgba8 p) { return p.r > 240 && p.g > 235 && p.b > 225; }
+
+  std::shared_ptr<Localization> texts_ = std::make_shared<Localization>();
+};
+
+TEST_P(ItemLookTest, TheMenuShowsItsSlotsAndEveryTextFits) {
+  Inventory().AddItem(1, 2);
+  Inventory().AddItem(2, 1);
+  Inventory().AddItem(3, 3);
+  ASSERT_TRUE(User().UseItem(3));  // one slot used up in this game
+  Menu().Show();
+  const Bitmap image = Capture("item-menu");
+  ASSERT_EQ(image.Width(), 1080);
+  EXPECT_TRUE(OffWhite(image.At(540, 960 - 470)));  // the panel, between title and slots
+  EXPECT_FALSE(OffWhite(image.At(540, 40)));        // the field behind is dimmed
+  EXPECT_EQ(ClippedTexts(MenuView().Object()), std::vector<std::string>{});
+}
+
+TEST_P(ItemLookTest, TheDialogOfEachItemFits) {
+  for (int id = 1; id <= 4; ++id) {
+    SCOPED_TRACE(id);
+    Dialog().Show(id);
+    ASSERT_TRUE(Dialog().IsShow());
+    EXPECT_NE(DialogView().CaptionText()->Value(), "ItemName_" + ItemArt::FileName(id))
+        << "translated";
+    EXPECT_EQ(ClippedTexts(DialogView().Object()), std::vector<std::string>{});
+    const Bitmap image = Capture("item-detail-" + std::to_string(id));
+    EXPECT_TRUE(OffWhite(image.At(540, 960 - 440)));
+    EXPECT_FALSE(OffWhite(image.At(540, 40)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ItemLookTest,
+                         ::testing::Values(Localization::kEnglish, Localization::kJapanese),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace zabo::test
