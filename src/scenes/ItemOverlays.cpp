@@ -50,14 +50,16 @@ struct Slot {
   Image* mark = nullptr;
 };
 
-// One slot of the menu: a light card that is the button, the icon, the count under it and the
-// mark over the icon, hidden until the item cannot be used.
+// One slot of the menu: a light card that is the button, with the icon and the count, and the
+// mark over the icon, hidden until the item cannot be used. The mark is the card's sibling, not
+// its child, so that the shading of a card that cannot be pressed leaves the mark readable.
 Slot MakeSlot(Engine& engine, SceneObject& panel, int index, SpritePtr icon) {
   const int column = index % 2, row = index / 2;
   const float x = (column == 0 ? -1 : 1) * (kSlotSize.x + kSlotGap) / 2;
   const float y = kGridTop + row * (kSlotSize.y + kSlotGap);
-  SceneObject& card = UiFactory::Rect(engine, panel, "Slot " + std::to_string(index + 1),
+  SceneObject& cell = UiFactory::Rect(engine, panel, "Slot " + std::to_string(index + 1),
                                       RectTransform({0.5f, 0}, {x, y}, kSlotSize, {0.5f, 0}));
+  SceneObject& card = UiFactory::Rect(engine, cell, "Card", RectTransform::Stretched());
   card.AddComponent<Image>(RoundedSprite(kSlotColor, 36, true), Color::White(), true)
       .BorderScale(1);
   Slot slot;
@@ -72,8 +74,8 @@ Slot MakeSlot(Engine& engine, SceneObject& panel, int index, SpritePtr icon) {
                       52, kBrown);
   slot.count->Bold(true);
 
-  slot.mark = &Picture(engine, card, "Usage Mark",
-                       RectTransform({0.5f, 0}, {0, 80}, {kSlotSize.x - 50, 76}, {0.5f, 0}),
+  slot.mark = &Picture(engine, cell, "Usage Mark",
+                       RectTransform({0.5f, 0}, {0, 84}, {kSlotSize.x - 50, 76}, {0.5f, 0}),
                        RoundedSprite(kMarkColor, 30, false));
   slot.mark->BorderScale(1);
   auto& markText =
