@@ -9,10 +9,18 @@
 //                         16 fixed steps minus a frame at time scale 0, divided by 16; the raw
 //                         world takes 16 b2World::Step calls in the same iteration, so both see
 //                         the same machine.
-//                           field_us, raw_us   per step; ratio = field_us / raw_us
+//                           field_us           the engine's step
+//                           box2d_us           b2World::Step inside it, timed in place
+//                           ratio              field_us / box2d_us: what the engine adds to
+//                                              Box2D stepping the very same bodies and contacts
+//                           raw_us, ratio_copy the copy's step, and field_us / raw_us. The copy
+//                                              starts with tight broad-phase boxes where the
+//                                              field's still carry the margins of the pieces'
+//                                              fall, so Box2D itself has more pairs to test in
+//                                              the field: this ratio includes that difference.
 //                           frame_us           the 16-step frame / 16, the frame's own work
-//                           included bodies, contacts   of each world (they must agree), awake
-//                           bodies
+//                           included bodies, touching contacts   of each world (they must
+//                           agree), awake bodies
 //   BM_AutoplayGame       a whole headless game played by the autoplay bot at 60 frames a second,
 //                         set up as `zabo --headless --scene MainScene --autoplay` sets it up
 //                         (no presentation: no window, no drawing).
@@ -26,7 +34,7 @@
 // kLift for every N (a taller box of the same width; the floor, the walls' thickness and
 // everything else stay as the scene builds them).
 //
-// Run: build/bench/bench/play_field --benchmark_repetitions=10
+// Run: build/release/bench/play_field --benchmark_repetitions=10
 //        --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 // and read the median rows.
 #include <benchmark/benchmark.h>
@@ -34,6 +42,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -50,6 +59,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/SaveFile.h"
 #include "platform/SceneObject.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -68,9 +78,10 @@ using L = PlayFieldLayout;
 
 constexpr float kStep = Time::kFixedStep;
 constexpr int kStepsPerFrame = 16;  // the most one frame runs (a third of a second)
-constexpr float kLift = 10;         // how much higher the walls and the zones are than in play
+constexpr float kLift = 20;         // how much higher the walls and the zones are than in play
 constexpr int kMaxKind = 5;
 constexpr int kMaxSettleFrames = 1200;  // 384 s of game time: give up beyond that
+constexpr int kRestFrames = 100;        // 32 s without a merge: settled enough
 
 double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
@@ -103,8 +114,13 @@ class SettledField {
  public:
   explicit SettledField(int pieces)
       : save_(std::make_shared<SaveFile>(folder_.Path() / SaveFile::kFileName)),
+        ads_(std::make_shared<SimulatedAdNetwork>(
+            SimulatedAdNetwork::Options{AdFillMode::NoFill, 0.005, 2})),
         engine_(EngineConfig{7, kStep * kStepsPerFrame}) {
     engine_.ProjectContainer().BindInstance<SaveFile>(save_);
+    engine_.ProjectContainer().BindInstance<SimulatedAdNetwork>(ads_);
+    engine_.ProjectContainer().BindInstance<AdSdk>(std::static_pointer_cast<AdSdk>(ads_));
+    ads_->AttachTo(engine_);
     engine_.AddProjectInstaller([](Container& c) { ZaboProjectInstaller().InstallBindings(c); });
     engine_.RegisterScene(MainSceneData());
     engine_.LoadScene("MainScene");
@@ -179,6 +195,7 @@ class SettledField {
     std::mt19937 rng(12345);
     std::uniform_int_distribution<int> kindOf(1, kMaxKind);
     const float zoneBottom = L::kRedLineBottom + kLift;
+    int sinceChange = 0;
     for (int frame = 0; frame < kMaxSettleFrames; ++frame) {
       const int missing = pieces - Pieces();
       if (missing > 0 && frame % 2 == 0) {
@@ -194,14 +211,21 @@ class SettledField {
       }
       engine_.Frame();
       if (field_->GetGameState() != GameState::MOVE || PileTop() > zoneBottom - 0.5f)
-        throw std::runtime_error("the pile reached the warning zone");
-      if (missing <= 0 && Pieces() == pieces && AwakePieces() == 0) return;
+        throw std::runtime_error("the pile reached the warning zone: state " +
+                                 std::string(ToString(field_->GetGameState())) + " top " +
+                                 std::to_string(PileTop()) + " pieces " + std::to_string(Pieces()) +
+                                 " frame " + std::to_string(frame));
+      // Settled: all of them in, and no merge for a good while. A tall pile may keep some pieces
+      // rocking for ever; the awake counters show how many.
+      if (Pieces() != pieces) sinceChange = 0;
+      if (Pieces() == pieces && (AwakePieces() == 0 || ++sinceChange > kRestFrames)) return;
     }
-    throw std::runtime_error("the pile did not come to rest");
+    throw std::runtime_error("the pile did not fill up");
   }
 
   TempFolder folder_;
   std::shared_ptr<SaveFile> save_;
+  std::shared_ptr<SimulatedAdNetwork> ads_;
   Engine engine_;
   MainManager* field_ = nullptr;
 };
@@ -264,6 +288,20 @@ struct RawWorld {
   }
 };
 
+// Contacts whose shapes touch. Box2D also keeps a contact for every pair whose enlarged boxes
+// overlap, and how far those boxes reach depends on each body's history, so only the touching
+// ones can be compared between a world and its fresh copy.
+int TouchingContacts(const b2World& world) {
+  int n = 0;
+  for (const b2Contact* c = world.GetContactList(); c; c = c->GetNext()) n += c->IsTouching();
+  return n;
+}
+
+void WakeAll(b2World& world) {
+  for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+}
+
 int AwakeDynamic(const b2World& world) {
   int n = 0;
   for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
@@ -283,19 +321,42 @@ void BM_PlayFieldStep(benchmark::State& state) {
   }
   Engine& engine = field->GetEngine();
   PhysicsWorld& physics = engine.Physics();
-  RawWorld raw(field->World(), physics.VelocityIterations(), physics.PositionIterations());
+  auto copy = [&] {
+    return std::make_unique<RawWorld>(field->World(), physics.VelocityIterations(),
+                                      physics.PositionIterations());
+  };
+  std::unique_ptr<RawWorld> rawCopy = copy();
+  RawWorld* rawWorld = rawCopy.get();
+
   // Both worlds run a while before they are compared: the copy finds its contacts in its first
-  // step, and both settle into the same steady state.
+  // awake step, and both settle into the same steady state.
+  WakeAll(field->World());
+  WakeAll(rawWorld->world);
   for (int i = 0; i < 4; ++i) engine.Frame();
-  for (int i = 0; i < 4 * kStepsPerFrame; ++i) raw.Step();
-  if (raw.world.GetBodyCount() != field->World().GetBodyCount() ||
-      raw.world.GetContactCount() != field->World().GetContactCount()) {
-    state.SkipWithError("the copy of the world differs from the play field's");
+  for (int i = 0; i < 4 * kStepsPerFrame; ++i) rawWorld->Step();
+  const int touching = TouchingContacts(field->World()),
+            rawTouching = TouchingContacts(rawWorld->world);
+  if (rawWorld->world.GetBodyCount() != field->World().GetBodyCount() ||
+      std::abs(touching - rawTouching) > touching / 6 + 2) {
+    const std::string why = "the copy of the world differs from the play field's: bodies " +
+                            std::to_string(rawWorld->world.GetBodyCount()) + "/" +
+                            std::to_string(field->World().GetBodyCount()) + ", touching " +
+                            std::to_string(rawTouching) + "/" + std::to_string(touching);
+    state.SkipWithError(why.c_str());
     return;
   }
 
   double fieldSeconds = 0, frameSeconds = 0, rawSeconds = 0;
+  int merges = 0;
+  physics.MeasureSolverTime(true);
+  const auto solverBefore = physics.SolverNanoseconds();
   for (auto _ : state) {
+    // Every piece is solved in every step, in both worlds: a pile that had gone to sleep would
+    // leave Box2D nothing to do and measure only the frame's fixed cost. Woken at rest, the
+    // pieces stay where they lie (and so merge no further), and a frame is shorter than the
+    // time a body takes to fall asleep again.
+    WakeAll(field->World());
+    WakeAll(rawWorld->world);
     engine.TimeScale(1);
     const auto t0 = Clock::now();
     engine.Frame();  // kStepsPerFrame fixed steps
@@ -303,8 +364,15 @@ void BM_PlayFieldStep(benchmark::State& state) {
     engine.TimeScale(0);
     engine.Frame();  // the same frame without a step
     const auto t2 = Clock::now();
-    for (int i = 0; i < kStepsPerFrame; ++i) raw.Step();
+    for (int i = 0; i < kStepsPerFrame; ++i) rawWorld->Step();
     const auto t3 = Clock::now();
+    // A pile of awake pieces now and then lets two of a kind meet, and the field merges them:
+    // the copy follows with a new copy, so that both step the same bodies again.
+    if (rawWorld->world.GetBodyCount() != field->World().GetBodyCount()) {
+      rawCopy = copy();
+      rawWorld = rawCopy.get();
+      ++merges;
+    }
     const double steps = Seconds(t1 - t0) - Seconds(t2 - t1);
     fieldSeconds += steps;
     frameSeconds += Seconds(t1 - t0);
@@ -315,20 +383,27 @@ void BM_PlayFieldStep(benchmark::State& state) {
   const double n = static_cast<double>(state.iterations()) * kStepsPerFrame;
   state.counters["field_us"] = fieldSeconds / n * 1e6;
   state.counters["raw_us"] = rawSeconds / n * 1e6;
-  state.counters["ratio"] = fieldSeconds / rawSeconds;
+  const double solverSeconds =
+      static_cast<double>(physics.SolverNanoseconds() - solverBefore) * 1e-9;
+  state.counters["box2d_us"] = solverSeconds / n * 1e6;
+  state.counters["ratio"] = fieldSeconds / solverSeconds;
+  state.counters["ratio_copy"] = fieldSeconds / rawSeconds;
   state.counters["frame_us"] = frameSeconds / n * 1e6;
   state.counters["pieces"] = field->Pieces();
+  state.counters["merges"] = merges;
   state.counters["bodies"] = field->World().GetBodyCount();
-  state.counters["raw_bodies"] = raw.world.GetBodyCount();
-  state.counters["contacts"] = field->World().GetContactCount();
-  state.counters["raw_contacts"] = raw.world.GetContactCount();
+  state.counters["raw_bodies"] = rawWorld->world.GetBodyCount();
+  state.counters["touching"] = TouchingContacts(field->World());
+  state.counters["raw_touching"] = TouchingContacts(rawWorld->world);
   state.counters["awake"] = AwakeDynamic(field->World());
-  state.counters["raw_awake"] = raw.Awake();
+  state.counters["raw_awake"] = rawWorld->Awake();
 }
+// A fixed number of frames, 51 s of game time: the pile loses a piece to a merge now and then.
 BENCHMARK(BM_PlayFieldStep)
     ->Arg(30)
     ->Arg(60)
     ->Arg(100)
+    ->Iterations(160)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -339,22 +414,42 @@ BENCHMARK(BM_PlayFieldStep)
 constexpr float kGameFrame = 0.0166667f;  // as the command line's --dt 0.0166667
 constexpr long long kMaxGameFrames = 72000;
 
+// The run as `zabo --headless --scene MainScene --autoplay` sets it up.
+struct HeadlessRun {
+  explicit HeadlessRun(const std::filesystem::path& dataDir)
+      : engine(EngineConfig{1, kGameFrame}), services(engine, Options(dataDir)) {
+    services.Install(engine.ProjectContainer());
+    SetUpGame(engine, {true, 1});
+    engine.LoadScene("MainScene");
+  }
+  static PlatformOptions Options(const std::filesystem::path& dataDir) {
+    PlatformOptions platform;
+    platform.dataDir = dataDir;
+    platform.ads = "fill";
+    platform.openBrowser = false;
+    return platform;
+  }
+  Engine engine;
+  PlatformServices services;
+};
+
 void BM_AutoplayGame(benchmark::State& state) {
   Log::SetLevel(LogLevel::Error);
+  {
+    // The generated music and art are made once per process, by the first scene that asks for
+    // them; a player pays for that once, not with every game.
+    TempFolder folder;
+    HeadlessRun warmUp(folder.Path());
+    warmUp.engine.Frame();
+    warmUp.engine.Shutdown();
+  }
   double wall = 0, box2d = 0, simulated = 0;
   long long frames = 0;
   int score = 0, bodies = 0;
   for (auto _ : state) {
     TempFolder folder;
-    Engine engine(EngineConfig{1, kGameFrame});
-    PlatformOptions platform;
-    platform.dataDir = folder.Path();
-    platform.ads = "fill";
-    platform.openBrowser = false;
-    PlatformServices services(engine, platform);
-    services.Install(engine.ProjectContainer());
-    SetUpGame(engine, {true, 1});
-    engine.LoadScene("MainScene");
+    HeadlessRun run(folder.Path());
+    Engine& engine = run.engine;
     engine.Physics().MeasureSolverTime(true);
 
     const MainManager* field = nullptr;

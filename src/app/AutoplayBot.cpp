@@ -20,14 +20,20 @@
 namespace zabo {
 
 void AutoplayBot::OnUpdate() {
-  if (PressOn()) return;
+  if (!field_) field_ = Ref<MainManager>(GetEngine().FindObjectOfType<MainManager>());
+  // While a game runs there is no screen to press on: the search for one is left out, so that
+  // the bot costs next to nothing in the frames it plays.
+  const MainManager* field = field_.Get();
+  const bool playing = field && (field->GetGameState() == GameState::MOVE ||
+                                 field->GetGameState() == GameState::DROP);
+  if (!playing && PressOn()) return;
   reading_ = 0;
   PlayField();
 }
 
 bool AutoplayBot::PlayField() {
   Engine& engine = GetEngine();
-  MainManager* field = engine.FindObjectOfType<MainManager>();
+  MainManager* field = field_.Get();
   if (!field || field->GetGameState() != GameState::MOVE) {
     aimedFrames_ = 0;
     return false;

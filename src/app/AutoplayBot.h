@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace zabo {
+
+class MainManager;
 
 class Button;
 
@@ -34,6 +37,7 @@ class AutoplayBot : public Component {
   float aimX_ = 0;
   float reading_ = 0;
   int modesChosen_ = 0;
+  Ref<MainManager> field_;  // the play field of the scene, once there is one
 };
 
 }  // namespace zabo

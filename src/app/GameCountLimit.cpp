@@ -10,7 +10,8 @@ namespace zabo {
 
 void GameCountLimit::OnUpdate() {
   Engine& engine = GetEngine();
-  MainManager* field = engine.FindObjectOfType<MainManager>();
+  if (!watched_) watched_ = Ref<MainManager>(engine.FindObjectOfType<MainManager>());
+  MainManager* field = watched_.Get();
   if (field && field != counted_.Get() && field->GetGameState() == GameState::STOP) {
     counted_ = Ref<MainManager>(field);
     ++ended_;

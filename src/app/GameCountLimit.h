@@ -23,6 +23,7 @@ class GameCountLimit : public Component {
  private:
   int limit_;  // 0: never quit
   int ended_ = 0;
+  Ref<MainManager> watched_;  // the field of the scene, looked up once there is one
   Ref<MainManager> counted_;  // the field whose game was counted last
 };
 

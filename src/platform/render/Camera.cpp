@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/Engine.h"
+#include "platform/Ref.h"
 #include "platform/render/Rect.h"
 
 namespace zabo {
@@ -23,10 +24,21 @@ Vec2 Camera::WorldToScreen(Vec3 w) const {
 
 Camera* Camera::Main() {
   if (!Engine::HasCurrent()) return nullptr;
+  Engine& engine = Engine::Current();
+  // Asked for every frame: the main camera found last serves as long as it still is one, and
+  // the scene is searched only when it is not.
+  static Ref<Camera> lastMain;
+  if (Camera* camera = lastMain.Get(); camera && &camera->Object().GetEngine() == &engine &&
+                                       camera->IsActiveAndEnabled() &&
+                                       camera->Object().Tag() == "MainCamera")
+    return camera;
   Camera* first = nullptr;
-  for (Camera* camera : Engine::Current().FindObjectsOfType<Camera>()) {
+  for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
     if (!camera->IsActiveAndEnabled()) continue;
-    if (camera->Object().Tag() == "MainCamera") return camera;
+    if (camera->Object().Tag() == "MainCamera") {
+      lastMain = Ref<Camera>(camera);
+      return camera;
+    }
     if (!first) first = camera;
   }
   return first;
