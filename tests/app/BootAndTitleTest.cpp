@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ads/AdMobBanner.h"
 #include "app/ApplicationEntryPoint.h"
@@ -8,6 +10,9 @@
 #include "app/MenuDialog.h"
 #include "app/TitlePresenter.h"
 #include "app/TitleView.h"
+#include "items/ItemUsageInformation.h"
+#include "items/Player.h"
+#include "play/RetryButton.h"
 
 namespace zabo::test {
 namespace {
@@ -84,6 +89,42 @@ TEST_F(GameRunTest, StoreAndCollectionLeaveTheModeAloneAndStayWithoutTheirScene)
   }
   EXPECT_EQ(log_.Count(LogLevel::Error, "Scene \"Shop\" has no scene data"), 1);
   EXPECT_EQ(log_.Count(LogLevel::Error, "Scene \"Collection\" has no scene data"), 1);
+}
+
+TEST_F(GameRunTest, EachPlayVisitGetsAFreshInventoryWhileTheModeStays) {
+  BootToTitle();
+  TitlePresenter* title = engine_.FindObjectOfType<TitlePresenter>();
+  Press(title->_view->StartButton());
+  Press(title->_menuDialog->_itemModeButton.Get());
+  engine_.Frame();
+  ASSERT_EQ(engine_.ActiveSceneName(), "MainScene");
+  GameSettings* settings = &Settings();
+
+  // Held on to, so that no later one can take the place of an earlier one in memory.
+  std::vector<std::shared_ptr<Player>> players;
+  std::vector<std::shared_ptr<ItemUsageInformation>> usages;
+  auto visit = [&] {
+    Container& scene = engine_.SceneContainer();
+    players.push_back(scene.ResolveShared<Player>());
+    usages.push_back(scene.ResolveShared<ItemUsageInformation>());
+    EXPECT_EQ(scene.ResolveShared<Player>(), players.back());  // one per visit
+  };
+  visit();
+  engine_.FindObjectOfType<RetryButton>()->OnClick();  // retry: the same scene again
+  engine_.Frame();
+  visit();
+  engine_.LoadScene("Title");
+  engine_.Frame();
+  engine_.LoadScene("MainScene");
+  engine_.Frame();
+  visit();
+
+  for (std::size_t i = 1; i < players.size(); ++i) {
+    EXPECT_NE(players[i], players[i - 1]);
+    EXPECT_NE(usages[i], usages[i - 1]);
+  }
+  EXPECT_EQ(&Settings(), settings);
+  EXPECT_EQ(Settings()._GameMode(), Mode::Item);
 }
 
 }  // namespace
