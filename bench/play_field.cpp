@@ -325,6 +325,12 @@ void BM_PlayFieldStep(benchmark::State& state) {
     return std::make_unique<RawWorld>(field->World(), physics.VelocityIterations(),
                                       physics.PositionIterations());
   };
+  // The field's broad-phase boxes still carry the margins of the pieces' fall, which a fresh
+  // copy's do not: rebuilt here, they leave Box2D the same pairs to test in both worlds.
+  for (b2Body* b = field->World().GetBodyList(); b; b = b->GetNext()) {
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+  }
   std::unique_ptr<RawWorld> rawCopy = copy();
   RawWorld* rawWorld = rawCopy.get();
 
