@@ -58,8 +58,11 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"fill", "nofill", "failopen"}));
   app.add_option("--screenshot", o.screenshot, "Write the last frame as PNG at quit");
   app.add_flag("--autoplay", o.autoplay, "Let a simple bot play");
-  app.add_option("--games", o.games, "With --autoplay: quit once N games have ended")
-      ->check(WholeNumber);
+  auto* gamesOption =
+      app.add_option("--games", o.games,
+                     "With --autoplay: quit back on the title once N games have ended (0: never; "
+                     "with --scene the default is 1)")
+          ->check(WholeNumber);
   app.add_option("--log-level", o.logLevel, "Lowest level of log lines printed")
       ->check(CLI::IsMember({"info", "warning", "error"}));
   try {
@@ -71,6 +74,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   o.seedGiven = seedOption->count() > 0;
+  // A run that starts inside a scene is there to try that scene: its bot plays one game.
+  if (o.autoplay && gamesOption->count() == 0 && !o.scene.empty() && o.scene != "Boot") o.games = 1;
 
   using zabo::LogLevel;
   zabo::Log::SetLevel(o.logLevel == "error"     ? LogLevel::Error

@@ -15,6 +15,8 @@ void GameCountLimit::OnUpdate() {
   if (field && field != counted_.Get() && field->GetGameState() == GameState::STOP) {
     counted_ = Ref<MainManager>(field);
     ++ended_;
+    lastScore_ = field->GetScore();
+    lastWatermelons_ = field->GetWatermelonCount();
     Log::Info("Game " + std::to_string(ended_) +
               " ended: score=" + std::to_string(field->GetScore()));
   }

@@ -16,6 +16,9 @@ class GameCountLimit : public Component {
   explicit GameCountLimit(int limit = 0) : limit_(limit) {}
 
   int GamesEnded() const { return ended_; }
+  // The end of the game counted last, for the run's summary once its scene is gone.
+  int LastScore() const { return lastScore_; }
+  int LastWatermelons() const { return lastWatermelons_; }
 
  protected:
   void OnUpdate() override;
@@ -23,6 +26,8 @@ class GameCountLimit : public Component {
  private:
   int limit_;  // 0: never quit
   int ended_ = 0;
+  int lastScore_ = 0;
+  int lastWatermelons_ = 0;
   Ref<MainManager> watched_;  // the field of the scene, looked up once there is one
   Ref<MainManager> counted_;  // the field whose game was counted last
 };

@@ -18,18 +18,23 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
   AdMobInitializer::RegisterStartup(engine);
   RegisterGameScenes(engine);
 
-  engine.AddSummary([&engine]() -> std::string {
-    const MainManager* field = engine.FindObjectOfType<MainManager>();
-    if (!field) return {};
-    return std::string("state=") + ToString(field->GetGameState()) +
-           " score=" + std::to_string(field->GetScore()) +
-           " watermelons=" + std::to_string(field->GetWatermelonCount());
-  });
-
   SceneObject& counter = engine.CreateObject("Game Count");
   GameCountLimit& games = counter.AddComponent<GameCountLimit>(options.games);
   engine.DontDestroyOnLoad(counter);
   Ref<GameCountLimit> gamesRef(&games);
+
+  // The game on the field, or else the last one that ended (the run may finish on the title).
+  engine.AddSummary([&engine, gamesRef]() -> std::string {
+    auto line = [](const char* state, int score, int watermelons) {
+      return std::string("state=") + state + " score=" + std::to_string(score) +
+             " watermelons=" + std::to_string(watermelons);
+    };
+    if (const MainManager* field = engine.FindObjectOfType<MainManager>())
+      return line(ToString(field->GetGameState()), field->GetScore(), field->GetWatermelonCount());
+    if (gamesRef && gamesRef->GamesEnded() > 0)
+      return line(ToString(GameState::STOP), gamesRef->LastScore(), gamesRef->LastWatermelons());
+    return {};
+  });
   engine.AddSummary([gamesRef]() -> std::string {
     return gamesRef ? "games=" + std::to_string(gamesRef->GamesEnded()) : std::string();
   });

@@ -32,7 +32,8 @@ TEST(AutoplayRunTest, TwoGamesEndOnTheTitleWithBothRewardsSaved) {
           data.Path().string(),
       status);
   ASSERT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("scene=Title games=2"), std::string::npos) << output;
+  EXPECT_TRUE(std::regex_search(output, std::regex("scene=Title state=STOP .* games=2 ")))
+      << output;
 
   const std::regex paid("Reward paid: ([0-9]+) coins");
   int rewards = 0, sum = 0;
@@ -44,6 +45,28 @@ TEST(AutoplayRunTest, TwoGamesEndOnTheTitleWithBothRewardsSaved) {
 
   const SaveFile save(data.Path() / SaveFile::kFileName);
   EXPECT_EQ(save.Load<int>("Money"), sum);
+}
+
+// Started inside the play scene, the bot plays that one game through and the run ends on the
+// title with the game's end in its summary.
+TEST(AutoplayRunTest, ARunStartedInThePlaySceneStopsAfterOneGame) {
+  TempFolder data;
+  int status = 0;
+  const std::string output = RunZabo(
+      "--headless --scene MainScene --autoplay --seed 1 --dt 0.0166667 --frames 72000 "
+      "--data-dir " +
+          data.Path().string(),
+      status);
+  ASSERT_EQ(status, 0) << output;
+  const std::smatch summary = [&] {
+    std::smatch m;
+    std::regex_search(output, m, std::regex("scene=Title state=STOP score=([0-9]+).* games=1"));
+    return m;
+  }();
+  ASSERT_FALSE(summary.empty()) << output;
+  EXPECT_GT(std::stoi(summary[1].str()), 0);
+  const SaveFile save(data.Path() / SaveFile::kFileName);
+  EXPECT_EQ(save.Load<int>("StageScoreKey0-item"), std::stoi(summary[1].str()));
 }
 
 }  // namespace
