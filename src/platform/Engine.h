@@ -56,6 +56,7 @@ class Engine {
   // Tells engine runs apart: process-wide state that belongs to one run (a quit signal, say)
   // compares it, so a test's second engine starts clean.
   std::uint64_t Serial() const { return serial_; }
+  const EngineConfig& Config() const { return config_; }
 
   // Clock and services.
   Time& GetTime() { return time_; }

@@ -34,7 +34,8 @@ PlatformServices::PlatformServices(Engine& engine, const PlatformOptions& option
   else
     Log::Error("Unknown ad mode \"" + options.ads + "\"; every ad load will succeed");
   ads_ = std::make_shared<SimulatedAdNetwork>(ads);
-  ads_->AttachTo(engine);
+  // A run with a fixed frame time (--dt) is meant to repeat: its ads keep the game's time.
+  ads_->AttachTo(engine, engine.Config().fixedFrameTime ? AdClock::Game : AdClock::Wall);
 }
 
 PlatformServices::~PlatformServices() = default;

@@ -82,15 +82,52 @@ struct SimulatedAdNetwork::Core {
   };
   std::map<int, Banner> banners;
 
+  // On the game's clock (exact runs), jobs wait for game time instead of real time: each frame
+  // hands the worker the jobs that have come due and waits until it has run them, so that an
+  // answer arrives in the same frame on every run. The worker still runs every job.
+  bool onGameClock = false;
+  double gameClock = 0;
+  std::map<std::pair<double, std::uint64_t>, std::function<void()>> clockJobs;
+  std::condition_variable idle;
+  static constexpr auto kMostWaitForWorker = std::chrono::seconds(2);
+
   void Post(double delaySeconds, std::function<void()> job) {
-    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double>(delaySeconds));
     {
       std::lock_guard lock(mutex);
       if (stop) return;
-      jobs.emplace(std::make_pair(due, nextJob++), std::move(job));
+      EnqueueLocked(delaySeconds, std::move(job));
     }
     wake.notify_one();
+  }
+
+  // With the mutex held.
+  void EnqueueLocked(double delaySeconds, std::function<void()> job) {
+    if (onGameClock) {
+      clockJobs.emplace(std::make_pair(gameClock + std::max(0.0, delaySeconds), nextJob++),
+                        std::move(job));
+      return;
+    }
+    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(delaySeconds));
+    jobs.emplace(std::make_pair(due, nextJob++), std::move(job));
+  }
+
+  // Main thread, once a frame on the game's clock.
+  void RunDueJobs(float seconds) {
+    std::unique_lock lock(mutex);
+    gameClock += std::max(0.0f, seconds);
+    bool released = false;
+    while (!clockJobs.empty() && clockJobs.begin()->first.first <= gameClock) {
+      jobs.emplace(std::make_pair(Clock::now(), clockJobs.begin()->first.second),
+                   std::move(clockJobs.begin()->second));
+      clockJobs.erase(clockJobs.begin());
+      released = true;
+    }
+    if (!released) return;
+    wake.notify_one();
+    if (!idle.wait_for(lock, kMostWaitForWorker,
+                       [this] { return stop || (jobs.empty() && runningJobs == 0); }))
+      Log::Warning("The simulated ad network's worker is late; this run may not repeat exactly");
   }
 
   void Work() {
@@ -112,6 +149,7 @@ struct SimulatedAdNetwork::Core {
       Engine::Guard("an ad network callback", job);
       lock.lock();
       --runningJobs;
+      if (jobs.empty() && runningJobs == 0) idle.notify_all();
     }
   }
 
@@ -120,8 +158,10 @@ struct SimulatedAdNetwork::Core {
       std::lock_guard lock(mutex);
       stop = true;
       jobs.clear();
+      clockJobs.clear();
     }
     wake.notify_all();
+    idle.notify_all();
     if (worker.joinable()) worker.join();
   }
 
@@ -184,7 +224,7 @@ struct SimulatedAdNetwork::Core {
     overlay->view.ended = true;
     overlay->view.secondsShown = std::max(overlay->view.secondsShown, overlay->view.length);
     auto onEarned = overlay->onEarned;
-    jobs.emplace(std::make_pair(Clock::now(), nextJob++), [onEarned] {
+    EnqueueLocked(0, [onEarned] {
       if (onEarned) onEarned(AdReward{"Reward", 1});
     });
     wake.notify_one();
@@ -429,9 +469,17 @@ void SimulatedAdNetwork::Update(float unscaledDeltaTime) {
   core_->Advance(unscaledDeltaTime);
 }
 
-void SimulatedAdNetwork::AttachTo(Engine& engine) {
+void SimulatedAdNetwork::AttachTo(Engine& engine, AdClock clock) {
+  {
+    std::lock_guard lock(core_->mutex);
+    core_->onGameClock = clock == AdClock::Game;
+  }
   engine.AddFrameService([weak = std::weak_ptr<Core>(core_), &engine] {
-    if (auto core = weak.lock()) core->Advance(engine.GetTime().unscaledDeltaTime);
+    auto core = weak.lock();
+    if (!core) return;
+    const float seconds = engine.GetTime().unscaledDeltaTime;
+    core->Advance(seconds);
+    if (core->onGameClock) core->RunDueJobs(seconds);
   });
 }
 
@@ -445,7 +493,7 @@ std::vector<AdBannerStrip> SimulatedAdNetwork::Banners() const {
 
 bool SimulatedAdNetwork::Idle() const {
   std::lock_guard lock(core_->mutex);
-  return core_->jobs.empty() && core_->runningJobs == 0;
+  return core_->jobs.empty() && core_->clockJobs.empty() && core_->runningJobs == 0;
 }
 
 }  // namespace zabo

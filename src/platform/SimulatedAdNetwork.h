@@ -16,6 +16,9 @@ class Engine;
 // ads that then fail to open when shown. Chosen with --ads fill|nofill|failopen.
 enum class AdFillMode { Fill, NoFill, FailOpen };
 
+// What the delays of the simulated network are measured in.
+enum class AdClock { Wall, Game };
+
 // A rectangle in canvas pixels (1080 x 1920), origin at the top-left corner, y downwards.
 struct AdRect {
   float x = 0, y = 0, width = 0, height = 0;
@@ -95,8 +98,10 @@ class SimulatedAdNetwork : public AdSdk {
   // its close button closes it.
   bool Tap(float x, float y);
   void Update(float unscaledDeltaTime);
-  // Updates the network every frame with the engine's unscaled frame time.
-  void AttachTo(Engine& engine);
+  // Updates the network every frame with the engine's unscaled frame time. On the game clock,
+  // loads and callbacks wait for the engine's time rather than the wall clock's, so that a run
+  // with a fixed frame time repeats exactly.
+  void AttachTo(Engine& engine, AdClock clock = AdClock::Wall);
   std::vector<AdBannerStrip> Banners() const;
 
   // True when no load or callback waits on the worker thread.

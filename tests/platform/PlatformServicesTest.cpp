@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "platform/AdSdk.h"
 #include "platform/Container.h"
 #include "platform/DataFolder.h"
@@ -62,8 +64,8 @@ TEST(PlatformServicesTest, EngineFramesDriveTheAdOverlay) {
     ad = a;
     loaded = true;
   });
-  for (int i = 0; i < 3000 && !loaded; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // A fixed frame time puts the ads on the game's clock: the answer comes with the frames.
+  for (int i = 0; i < 100 && !loaded; ++i) engine.Frame();
   ASSERT_TRUE(ad);
   ad->Show(nullptr);
   engine.Frame();

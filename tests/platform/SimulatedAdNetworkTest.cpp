@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/Engine.h"
 #include "platform/SimulatedAdNetwork.h"
 
 namespace zabo {
@@ -244,6 +245,51 @@ TEST(SimulatedAdNetworkTest, ModesFromTheCommandLine) {
   EXPECT_EQ(SimulatedAdNetwork::ParseMode("nofill"), AdFillMode::NoFill);
   EXPECT_EQ(SimulatedAdNetwork::ParseMode("failopen"), AdFillMode::FailOpen);
   EXPECT_FALSE(SimulatedAdNetwork::ParseMode("Fill"));
+}
+
+// An exact run: answers come on the worker in the frame their delay falls due in game time,
+// however slowly or quickly the frames go, and so does a rewarded ad's reward.
+TEST(SimulatedAdNetworkTest, OnTheGameClockAnswersArriveInTheFrameTheyAreDue) {
+  struct Frames {
+    int loaded = 0, earned = 0;
+    bool offMainThread = false;
+  };
+  auto run = [](std::chrono::milliseconds pause) {
+    SimulatedAdNetwork::Options options;
+    options.loadDelaySeconds = 0.1;
+    options.rewardedSeconds = 0.2;
+    SimulatedAdNetwork network(options);
+    Engine engine(EngineConfig{1, 0.02f});
+    network.AttachTo(engine, AdClock::Game);
+    engine.RegisterScene({"S", nullptr, [](Engine&) {}});
+    engine.LoadScene("S");
+    Journal journal;
+    std::shared_ptr<RewardedAd> ad;
+    network.LoadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd> loaded, auto) {
+      journal.Add("loaded");
+      ad = std::move(loaded);
+    });
+    Frames frames;
+    for (; !journal.Has("loaded") && frames.loaded < 20; ++frames.loaded) {
+      std::this_thread::sleep_for(pause);
+      engine.Frame();
+    }
+    frames.offMainThread = journal.Threads().back() != std::this_thread::get_id();
+    if (ad) ad->Show([&](const AdReward&) { journal.Add("earned"); });
+    for (; !journal.Has("earned") && frames.earned < 40; ++frames.earned) {
+      std::this_thread::sleep_for(pause);
+      engine.Frame();
+    }
+    return frames;
+  };
+  const Frames quick = run(0ms), slow = run(4ms);
+  EXPECT_GE(quick.loaded, 5);  // not before 0.1 s of frames of 0.02 s
+  EXPECT_LE(quick.loaded, 6);
+  EXPECT_GE(quick.earned, 10);
+  EXPECT_LE(quick.earned, 12);
+  EXPECT_TRUE(quick.offMainThread);
+  EXPECT_EQ(slow.loaded, quick.loaded);
+  EXPECT_EQ(slow.earned, quick.earned);
 }
 
 TEST(SimulatedAdNetworkTest, PendingAnswersAreDroppedWithTheNetwork) {
