@@ -48,25 +48,28 @@ TEST(AutoplayRunTest, TwoGamesEndOnTheTitleWithBothRewardsSaved) {
 }
 
 // Started inside the play scene, the bot plays that one game through and the run ends on the
-// title with the game's end in its summary.
-TEST(AutoplayRunTest, ARunStartedInThePlaySceneStopsAfterOneGame) {
-  TempFolder data;
-  int status = 0;
-  const std::string output = RunZabo(
+// title with the game's end in its summary; a second run repeats it line for line.
+TEST(AutoplayRunTest, ARunStartedInThePlaySceneStopsAfterOneGameAndRepeats) {
+  const std::string arguments =
       "--headless --scene MainScene --autoplay --seed 1 --dt 0.0166667 --frames 72000 "
-      "--data-dir " +
-          data.Path().string(),
-      status);
-  ASSERT_EQ(status, 0) << output;
-  const std::smatch summary = [&] {
-    std::smatch m;
-    std::regex_search(output, m, std::regex("scene=Title state=STOP score=([0-9]+).* games=1"));
-    return m;
-  }();
-  ASSERT_FALSE(summary.empty()) << output;
-  EXPECT_GT(std::stoi(summary[1].str()), 0);
-  const SaveFile save(data.Path() / SaveFile::kFileName);
-  EXPECT_EQ(save.Load<int>("StageScoreKey0-item"), std::stoi(summary[1].str()));
+      "--log-level error --data-dir ";
+  const std::regex summaryLine("frames=.*scene=Title state=STOP score=([0-9]+).* games=1.*");
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    TempFolder data;
+    int status = 0;
+    const std::string output = RunZabo(arguments + data.Path().string(), status);
+    ASSERT_EQ(status, 0) << output;
+    std::smatch summary;
+    ASSERT_TRUE(std::regex_search(output, summary, summaryLine)) << output;
+    EXPECT_GT(std::stoi(summary[1].str()), 0);
+    const SaveFile save(data.Path() / SaveFile::kFileName);
+    EXPECT_EQ(save.Load<int>("StageScoreKey0-item"), std::stoi(summary[1].str()));
+    if (run == 0)
+      first = summary[0].str();
+    else
+      EXPECT_EQ(summary[0].str(), first);
+  }
 }
 
 }  // namespace
