@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SimulatedAdScreen.h"
 #include "platform/art/FruitArt.h"
 #include "platform/art/ItemArt.h"
 #include "platform/art/UiArt.h"
@@ -9,8 +10,10 @@
 #include "platform/audio/GameSounds.h"
 #include "platform/render/SdlFrontend.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FontLibrary.h"
+#include "platform/ui/RectTransform.h"
 
 namespace zabo {
 
@@ -46,6 +49,15 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
   SceneObject& events = engine.CreateObject("EventSystem");
   events.AddComponent<EventSystem>();
   engine.DontDestroyOnLoad(events);
+
+  if (draws) {
+    // The simulated ads need the window to be seen and closed.
+    SceneObject& ads = engine.CreateObject("Simulated Ads");
+    ads.AddComponent<Canvas>(SimulatedAdScreen::kSortingOrder);
+    ads.AddComponent<RectTransform>(RectTransform::Stretched());
+    ads.AddComponent<SimulatedAdScreen>();
+    engine.DontDestroyOnLoad(ads);
+  }
 }
 
 Presentation::~Presentation() {

@@ -34,7 +34,7 @@ void FruitParade(Engine& engine, SceneObject& canvas) {
                                    {7, {960, 730}, 220},
                                    {2, {300, 860}, 120},
                                    {4, {780, 880}, 150},
-                                   {11, {540, 1610}, 470}}};
+                                   {11, {540, 1565}, 360}}};
   for (const Spot& s : spots) {
     Image& fruit = Picture(engine, canvas, "Fruit", RectTransform({0, 0}, s.at, {s.size, s.size}), FruitArt::Sprite(s.kind));
     fruit.PreserveAspect(true);
@@ -69,7 +69,7 @@ SceneData TitleSceneData() {
                                           "", ButtonStyle::Round);
             Label(engine, settings.Object(), "Icon", RectTransform::Stretched(0, 0, 0, 6), "♪", 64, Color::White()).Bold(true);
 
-            Text& version = Label(engine, canvas, "Version", RectTransform({0, 1}, {60, -60}, {500, 50}, {0, 1}), "", 36,
+            Text& version = Label(engine, canvas, "Version", RectTransform({0, 1}, {60, -200}, {500, 50}, {0, 1}), "", 36,
                                   Color::Rgb(0x8A, 0x6A, 0x5A), TextAlign::MiddleLeft);
             version.Object().AddComponent<ApplicationVersionView>()._versionText = Ref<Text>(&version);
 

@@ -1,0 +1,141 @@
+#include "platform/SimulatedAdScreen.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Localization.h"
+#include "platform/SceneObject.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
+
+namespace zabo {
+namespace {
+
+using W = WidgetFactory;
+
+constexpr Color kAdBackdrop{0.12f, 0.13f, 0.16f, 0.96f};
+constexpr Color kBannerColor{0.16f, 0.17f, 0.2f, 0.94f};
+constexpr Color kAdText{0.93f, 0.94f, 0.96f, 1};
+
+// Canvas pixels, top-left origin, as the network gives its rectangles.
+RectTransform At(const AdRect& r) {
+  return RectTransform({0, 0}, {r.x, r.y}, {r.width, r.height}, {0, 0});
+}
+
+std::string Say(Engine& engine, const std::string& term) {
+  if (Localization* texts = engine.ProjectContainer().TryResolve<Localization>())
+    return texts->Translate(term);
+  return term;
+}
+
+// The text with its "{0}" replaced by the number.
+std::string WithNumber(std::string text, int number) {
+  if (const auto at = text.find("{0}"); at != std::string::npos)
+    text.replace(at, 3, std::to_string(number));
+  return text;
+}
+
+}  // namespace
+
+void SimulatedAdScreen::OnCreate() {
+  Engine& engine = GetEngine();
+  SceneObject& root = Object();
+
+  SceneObject& overlay = W::CreateNode(root, "Test Ad", RectTransform::Stretched());
+  W::CreateBlocker(overlay, "Backdrop", kAdBackdrop);
+  overlayTitle_ = Ref<Text>(&W::CreateText(
+      overlay, "Title", RectTransform({0.5f, 0.5f}, {0, -120}, {900, 140}), "", 72, kAdText));
+  overlayTitle_->Bold(true);
+  overlayNote_ = Ref<Text>(&W::CreateText(
+      overlay, "Note", RectTransform({0.5f, 0.5f}, {0, 60}, {900, 200}), "", 44, kAdText));
+  overlayNote_->Wrap(true);
+  Button& close =
+      W::CreateButton(overlay, "Close", RectTransform(), "×", WidgetFactory::ButtonStyle::Light);
+  Ref<SimulatedAdScreen> self(this);
+  close.OnClick().Add([self] {
+    if (!self) return;
+    SimulatedAdNetwork* network = self->Network();
+    if (!network) return;
+    // Through the network's own hit test, as a tap on a real ad's close button.
+    if (const auto shown = network->CurrentOverlay()) {
+      const AdRect& r = shown->closeButton;
+      network->Tap(r.x + r.width / 2, r.y + r.height / 2);
+    }
+  });
+  closeButton_ = Ref<SceneObject>(&close.Object());
+  overlay.SetActive(false);
+  overlay_ = Ref<SceneObject>(&overlay);
+
+  SceneObject& banner = W::CreateNode(root, "Test Banner", RectTransform());
+  banner.AddComponent<Image>(nullptr, kBannerColor, false);
+  W::CreateText(banner, "Label", RectTransform::Stretched(20, 0, 20, 0),
+                Say(engine, "TestAdBanner"), 36, kAdText);
+  banner.SetActive(false);
+  banner_ = Ref<SceneObject>(&banner);
+}
+
+void SimulatedAdScreen::OnUpdate() {
+  SimulatedAdNetwork* network = Network();
+  ShowOverlay(network);
+  ShowBanner(network);
+}
+
+SimulatedAdNetwork* SimulatedAdScreen::Network() const {
+  return GetEngine().ProjectContainer().TryResolve<SimulatedAdNetwork>();
+}
+
+void SimulatedAdScreen::ShowOverlay(SimulatedAdNetwork* network) {
+  if (!overlay_) return;
+  const auto shown = network ? network->CurrentOverlay() : std::nullopt;
+  if (overlay_->ActiveSelf() != shown.has_value()) overlay_->SetActive(shown.has_value());
+  if (!shown) return;
+  Engine& engine = GetEngine();
+  const bool rewarded = shown->kind == AdOverlay::Kind::Rewarded;
+  if (overlayTitle_)
+    overlayTitle_->Value(Say(engine, rewarded ? "TestAdRewarded" : "TestAdCaption"));
+  if (overlayNote_) {
+    std::string note = shown->adUnitId;
+    if (rewarded) {
+      const int left = static_cast<int>(std::ceil(shown->length - shown->secondsShown));
+      note = shown->ended ? Say(engine, "TestAdRewardEarned")
+                          : WithNumber(Say(engine, "TestAdRewardIn"), left > 0 ? left : 0);
+    }
+    overlayNote_->Value(note);
+  }
+  if (closeButton_)
+    if (auto* rect = closeButton_->GetComponent<RectTransform>()) {
+      const RectTransform at = At(shown->closeButton);
+      rect->AnchorMin(at.AnchorMin());
+      rect->AnchorMax(at.AnchorMax());
+      rect->Pivot(at.Pivot());
+      rect->AnchoredPosition(at.AnchoredPosition());
+      rect->SizeDelta(at.SizeDelta());
+    }
+}
+
+void SimulatedAdScreen::ShowBanner(SimulatedAdNetwork* network) {
+  if (!banner_) return;
+  // Every banner the game asked for lies at the same edge; the newest loaded one is on top.
+  const AdBannerStrip* strip = nullptr;
+  const auto strips = network ? network->Banners() : std::vector<AdBannerStrip>{};
+  for (const AdBannerStrip& s : strips)
+    if (s.loaded && s.visible) strip = &s;
+  if (banner_->ActiveSelf() != (strip != nullptr)) banner_->SetActive(strip != nullptr);
+  if (!strip) return;
+  if (auto* rect = banner_->GetComponent<RectTransform>()) {
+    const RectTransform at = At(strip->rect);
+    rect->AnchorMin(at.AnchorMin());
+    rect->AnchorMax(at.AnchorMax());
+    rect->Pivot(at.Pivot());
+    rect->AnchoredPosition(at.AnchoredPosition());
+    rect->SizeDelta(at.SizeDelta());
+  }
+}
+
+}  // namespace zabo
