@@ -23,9 +23,15 @@ constexpr Color kAdBackdrop{0.12f, 0.13f, 0.16f, 0.96f};
 constexpr Color kBannerColor{0.16f, 0.17f, 0.2f, 0.94f};
 constexpr Color kAdText{0.93f, 0.94f, 0.96f, 1};
 
-// Canvas pixels, top-left origin, as the network gives its rectangles.
-RectTransform At(const AdRect& r) {
-  return RectTransform({0, 0}, {r.x, r.y}, {r.width, r.height}, {0, 0});
+// Moves a widget onto a rectangle of the network's: canvas pixels, top-left origin.
+void PlaceAt(SceneObject& widget, const AdRect& r) {
+  auto* rect = widget.GetComponent<RectTransform>();
+  if (!rect) return;
+  rect->AnchorMin({0, 0});
+  rect->AnchorMax({0, 0});
+  rect->Pivot({0, 0});
+  rect->AnchoredPosition({r.x, r.y});
+  rect->SizeDelta({r.width, r.height});
 }
 
 std::string Say(Engine& engine, const std::string& term) {
@@ -108,15 +114,7 @@ void SimulatedAdScreen::ShowOverlay(SimulatedAdNetwork* network) {
     }
     overlayNote_->Value(note);
   }
-  if (closeButton_)
-    if (auto* rect = closeButton_->GetComponent<RectTransform>()) {
-      const RectTransform at = At(shown->closeButton);
-      rect->AnchorMin(at.AnchorMin());
-      rect->AnchorMax(at.AnchorMax());
-      rect->Pivot(at.Pivot());
-      rect->AnchoredPosition(at.AnchoredPosition());
-      rect->SizeDelta(at.SizeDelta());
-    }
+  if (closeButton_) PlaceAt(*closeButton_, shown->closeButton);
 }
 
 void SimulatedAdScreen::ShowBanner(SimulatedAdNetwork* network) {
@@ -128,14 +126,7 @@ void SimulatedAdScreen::ShowBanner(SimulatedAdNetwork* network) {
     if (s.loaded && s.visible) strip = &s;
   if (banner_->ActiveSelf() != (strip != nullptr)) banner_->SetActive(strip != nullptr);
   if (!strip) return;
-  if (auto* rect = banner_->GetComponent<RectTransform>()) {
-    const RectTransform at = At(strip->rect);
-    rect->AnchorMin(at.AnchorMin());
-    rect->AnchorMax(at.AnchorMax());
-    rect->Pivot(at.Pivot());
-    rect->AnchoredPosition(at.AnchoredPosition());
-    rect->SizeDelta(at.SizeDelta());
-  }
+  PlaceAt(*banner_, strip->rect);
 }
 
 }  // namespace zabo

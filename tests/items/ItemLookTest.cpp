@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,9 +8,9 @@
 #include "platform/Localization.h"
 #include "platform/Presentation.h"
 #include "platform/render/Bitmap.h"
-#include "platform/render/SdlFrontend.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
+#include "support/FrameCapture.h"
 
 namespace zabo::test {
 namespace {
@@ -30,19 +28,7 @@ class ItemLookTest : public ItemSceneTest, public ::testing::WithParamInterface<
     Reload();  // the scene's fixed captions are taken when it is built
   }
 
-  Bitmap Capture(const std::string& name) {
-    SdlFrontend::Options options;
-    options.window = false;
-    options.capture = SdlFrontend::Capture::EveryFrame;
-    SdlFrontend frontend(options);
-    engine_.SetFrontend(&frontend);
-    engine_.Frame();
-    engine_.SetFrontend(nullptr);
-    Bitmap image = frontend.LastCapture();
-    if (const char* keep = std::getenv("ZABO_KEEP_SCREENSHOT"))
-      image.SavePng((std::filesystem::path(keep) / (name + "-" + GetParam() + ".png")).string());
-    return image;
-  }
+  Bitmap Capture(const std::string& name) { return CaptureFrame(engine_, name + "-" + GetParam()); }
 
   // Every shown text under `root` that would lose a part of itself.
   std::vector<std::string> ClippedTexts(SceneObject& root) {

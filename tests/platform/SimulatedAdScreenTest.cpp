@@ -2,18 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/SimulatedAdNetwork.h"
-#include "platform/render/SdlFrontend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/FrameCapture.h"
 
 namespace zabo {
 namespace {
@@ -81,12 +79,7 @@ TEST_F(SimulatedAdScreenTest, AFullScreenAdIsShownUntilItsCloseButtonIsPressed) 
   EXPECT_FLOAT_EQ(drawn.y, wanted.y);
   EXPECT_FLOAT_EQ(drawn.w, wanted.width);
 
-  if (const char* keep = std::getenv("ZABO_KEEP_SCREENSHOT")) {
-    SdlFrontend::Options options;
-    options.window = false;
-    SdlFrontend frontend(options);
-    frontend.CaptureNow(engine_).SavePng((std::filesystem::path(keep) / "test-ad.png").string());
-  }
+  test::CaptureFrame(engine_, "test-ad");
 
   close.GetComponent<Button>()->OnClick().Raise();
   Frames(2);

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/render/Bitmap.h"
-#include "platform/render/SdlFrontend.h"
 #include "play/PlayFieldFixture.h"
 #include "result/GameFinishPresenter.h"
 #include "result/ResultPresenter.h"
 #include "result/RewardDialogPresenter.h"
+#include "support/FrameCapture.h"
 
 namespace zabo::test {
 namespace {
@@ -18,19 +15,7 @@ namespace {
 // ZABO_KEEP_SCREENSHOT=DIR keeps the pictures for a look.
 class GameEndLookTest : public PlayFieldTest {
  protected:
-  Bitmap Capture(const std::string& name) {
-    SdlFrontend::Options options;
-    options.window = false;
-    options.capture = SdlFrontend::Capture::EveryFrame;
-    SdlFrontend frontend(options);
-    engine_.SetFrontend(&frontend);
-    engine_.Frame();
-    engine_.SetFrontend(nullptr);
-    Bitmap image = frontend.LastCapture();
-    if (const char* keep = std::getenv("ZABO_KEEP_SCREENSHOT"))
-      image.SavePng((std::filesystem::path(keep) / (name + ".png")).string());
-    return image;
-  }
+  Bitmap Capture(const std::string& name) { return CaptureFrame(engine_, name); }
   static bool OffWhite(Rgba8 p) { return p.r > 240 && p.g > 235 && p.b > 225; }
 };
 

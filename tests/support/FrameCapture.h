@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/SdlFrontend.h"
+
+namespace zabo::test {
+
+// Plays one frame with an offscreen frontend and returns what it drew. With the environment
+// variable ZABO_KEEP_SCREENSHOT=DIR the picture is also kept there as `name`.png, for a look.
+inline Bitmap CaptureFrame(Engine& engine, const std::string& name) {
+  SdlFrontend::Options options;
+  options.window = false;
+  options.capture = SdlFrontend::Capture::EveryFrame;
+  SdlFrontend frontend(options);
+  engine.SetFrontend(&frontend);
+  engine.Frame();
+  engine.SetFrontend(nullptr);
+  Bitmap image = frontend.LastCapture();
+  if (const char* keep = std::getenv("ZABO_KEEP_SCREENSHOT"))
+    image.SavePng((std::filesystem::path(keep) / (name + ".png")).string());
+  return image;
+}
+
+}  // namespace zabo::test
