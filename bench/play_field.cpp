@@ -333,20 +333,20 @@ void BM_PlayFieldStep(benchmark::State& state) {
     return std::make_unique<RawWorld>(field->World(), physics.VelocityIterations(),
                                       physics.PositionIterations());
   };
+  // The field, woken, runs a while first: a merge that waking brings about happens now.
+  WakeAll(field->World());
+  for (int i = 0; i < 4; ++i) engine.Frame();
   // The field's broad-phase boxes still carry the margins of the pieces' fall, which a fresh
   // copy's do not: rebuilt here, they leave Box2D the same pairs to test in both worlds.
   for (b2Body* b = field->World().GetBodyList(); b; b = b->GetNext()) {
     b->SetEnabled(false);
     b->SetEnabled(true);
   }
+  engine.Frame();  // finds the contacts again
   std::unique_ptr<RawWorld> rawCopy = copy();
   RawWorld* rawWorld = rawCopy.get();
-
-  // Both worlds run a while before they are compared: the copy finds its contacts in its first
-  // awake step, and both settle into the same steady state.
-  WakeAll(field->World());
+  // The copy finds its contacts in its first awake steps.
   WakeAll(rawWorld->world);
-  for (int i = 0; i < 4; ++i) engine.Frame();
   for (int i = 0; i < 4 * kStepsPerFrame; ++i) rawWorld->Step();
   const int touching = TouchingContacts(field->World()),
             rawTouching = TouchingContacts(rawWorld->world);
