@@ -3,10 +3,10 @@
 # for example: ./play.sh --lang Japanese
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh release
 if [[ " $* " != *" --headless "* && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "play: no display found (DISPLAY and WAYLAND_DISPLAY are empty)." >&2
-  echo "play: run it on a desktop, or headless: ./play.sh --headless --autoplay --frames 3600" >&2
+  echo "play: run it on a desktop, or headless: ./play.sh --headless --autoplay --games 2" >&2
   exit 1
 fi
+scripts/setup.sh --target zabo release
 exec build/release/src/zabo "$@"

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (only those missing), then configures and builds
-# one CMake preset. Usage: scripts/setup.sh [debug|release|sanitize]...
+# CMake presets. Usage: scripts/setup.sh [--target NAME] [debug|release|sanitize]...
+# (--target builds that one target, the game "zabo" say, instead of everything.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+target=()
+if [[ "${1:-}" == "--target" ]]; then
+  target=(--target "$2")
+  shift 2
+fi
 
 packages=(
   build-essential cmake pkg-config
@@ -27,5 +34,5 @@ fi
 jobs=$(nproc)
 for preset in "${@:-debug}"; do
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
+  cmake --build --preset "$preset" -j "$jobs" "${target[@]}"
 done

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Zabo: drop fruits, merge them, make a watermelon."};
   app.add_flag("--headless", o.headless, "Run without a window");
   app.add_option("--frames", o.frames, "Quit after N frames")->check(WholeNumber);
-  app.add_option("--dt", o.dt, "Fixed frame time in seconds, for exact runs")
+  app.add_option("--dt", o.dt,
+                 "Fixed frame time in seconds, for exact runs (headless runs: 1/60 unless given)")
       ->check(CLI::Range(0.0001, 1.0));
   auto* seedOption = app.add_option("--seed", o.seed, "Seed of the random generator");
   app.add_option("--scene", o.scene, "Start from this scene instead of the boot scene");
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
   zabo::EngineConfig config;
   config.seed = o.seedGiven ? o.seed : static_cast<std::uint64_t>(std::random_device{}());
   config.fixedFrameTime = o.dt;
+  // Without a window nothing paces the frames: a headless run plays 60 frames per game second as
+  // fast as it can, instead of spinning through millions of tiny real-time frames.
+  if (o.headless && !o.dt) config.fixedFrameTime = 1.0f / 60;
   zabo::Engine engine(config);
   zabo::PlatformOptions platform;
   platform.dataDir = o.dataDir;
