@@ -252,15 +252,16 @@ void Engine::PerformSceneLoad() {
   // Build the objects first, then the container, then inject, then run the creation moments,
   // so that every component finds its services already in place when it is created.
   // Objects the build makes persistent belong to this load as much as its roots do.
-  const std::size_t persistentBefore = persistent_.size();
+  madePersistentInBuild_.clear();
   building_ = true;
   Guard("building scene " + name, [&] { data.build(*this); });
   building_ = false;
   sceneContainer_ = std::make_unique<Container>(&projectContainer_);
   if (data.install) Guard("the installer of " + name, [&] { data.install(*sceneContainer_); });
   std::vector<std::shared_ptr<SceneObject>> built(roots_);
-  built.insert(built.end(), persistent_.begin() + static_cast<std::ptrdiff_t>(persistentBefore),
-               persistent_.end());
+  for (const Ref<SceneObject>& made : std::exchange(madePersistentInBuild_, {}))
+    if (SceneObject* object = made.Get(); object && object->persistent_ && !object->parent_)
+      built.push_back(object->shared_from_this());
   for (auto& r : built) InjectTree(*r);
   for (auto& r : built) RefreshActivation(*r);
 }
@@ -388,6 +389,7 @@ void Engine::DontDestroyOnLoad(SceneObject& object) {
   };
   mark(*root);
   persistent_.push_back(std::move(owned));
+  if (building_) madePersistentInBuild_.emplace_back(root);
 }
 
 void Engine::Destroy(SceneObject& object, float delay) {

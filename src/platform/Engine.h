@@ -10,6 +10,7 @@
 #include "platform/Container.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/Ref.h"
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/TaskScheduler.h"
@@ -194,6 +195,7 @@ class Engine {
 
   std::vector<std::shared_ptr<SceneObject>> roots_;       // the active scene's root objects
   std::vector<std::shared_ptr<SceneObject>> persistent_;  // survive scene loads
+  std::vector<Ref<SceneObject>> madePersistentInBuild_;   // by the scene build under way
   std::vector<std::shared_ptr<SceneObject>> sceneTemplates_;
   std::vector<std::shared_ptr<SceneObject>> projectTemplates_;
   std::vector<Component*> components_;  // live components in creation order, for the moments

@@ -150,6 +150,16 @@ TEST_F(EngineTest, PersistentObjectSurvivesSceneLoad) {
   EXPECT_EQ(CountOf(journal_, "keeper:update"), 1);
 }
 
+TEST_F(EngineTest, LoadingASceneWithoutDataLogsAndStays) {
+  Enter("A", [&](Engine& e) { e.CreateObject("a").AddComponent<Recorder>(&journal_, "a"); });
+  LogCapture log;
+  engine_.LoadScene("Nowhere");
+  engine_.Frame();
+  EXPECT_EQ(engine_.ActiveSceneName(), "A");
+  EXPECT_NE(engine_.Find("a"), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Error, "Scene \"Nowhere\" has no scene data; staying in \"A\""), 1);
+}
+
 TEST_F(EngineTest, ObjectMadePersistentWhileItsSceneIsBuiltIsStillCreated) {
   Enter("A", [&](Engine& e) {
     SceneObject& keeper = e.CreateObject("keeper");
