@@ -65,13 +65,13 @@ void ItemMenuPresenter::UpdateView() {
 }
 
 void ItemMenuPresenter::UpdateItemCount(int i) {
-  if (!_view) return;
+  if (!_view || !_player) return;
   if (Text* count = Slot(_view->ItemCountTexts(), i))
     count->Value("x" + std::to_string(_player->GetItemCount(i + 1)));
 }
 
 void ItemMenuPresenter::UpdateItemUsage(int i) {
-  if (!_view) return;
+  if (!_view || !_itemUsageInformation) return;
   Image* mark = Slot(_view->ItemUsageImages(), i);
   if (!mark) return;
   const bool unusable =
@@ -80,7 +80,7 @@ void ItemMenuPresenter::UpdateItemUsage(int i) {
 }
 
 void ItemMenuPresenter::UpdateButtonState(int i) {
-  if (!_view) return;
+  if (!_view || !_player) return;
   Button* button = Slot(_view->Buttons(), i);
   if (!button) return;
   if (_player->GetItemCount(i + 1) >= 1 && _itemUser && _itemUser->CanUseItem(i + 1)) {

@@ -19,6 +19,10 @@ namespace {
 }  // namespace
 
 bool ItemUser::UseItem(int itemId) {
+  if (!_player || !_itemUsageInformation) {  // the injection failed and was logged
+    Log::Error("ItemUser.UseItem " + std::to_string(itemId) + ": there is no inventory");
+    return false;
+  }
   if (!_player->HasItem(itemId)) {
     Log::Info("ItemUser.UseItem " + std::to_string(itemId) +
               " 持っていないアイテムを使用しようとしました");
@@ -42,7 +46,7 @@ bool ItemUser::UseItem(int itemId) {
 }
 
 bool ItemUser::CanUseItem(int itemId) {
-  if (!_itemUsageInformation->CanUsage(itemId)) return false;
+  if (!_itemUsageInformation || !_itemUsageInformation->CanUsage(itemId)) return false;
   switch (Item::GetItemType(itemId)) {
     case ItemType::Karashi:
     case ItemType::Miso:

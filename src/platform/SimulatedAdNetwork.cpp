@@ -117,9 +117,10 @@ struct SimulatedAdNetwork::Core {
     std::unique_lock lock(mutex);
     gameClock += std::max(0.0f, seconds);
     bool released = false;
+    // One time for the whole batch and new numbers in due order: the worker runs them so.
+    const auto now = Clock::now();
     while (!clockJobs.empty() && clockJobs.begin()->first.first <= gameClock) {
-      jobs.emplace(std::make_pair(Clock::now(), clockJobs.begin()->first.second),
-                   std::move(clockJobs.begin()->second));
+      jobs.emplace(std::make_pair(now, nextJob++), std::move(clockJobs.begin()->second));
       clockJobs.erase(clockJobs.begin());
       released = true;
     }
