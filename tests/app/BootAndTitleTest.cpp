@@ -77,18 +77,18 @@ TEST_F(GameRunTest, EachModeButtonWritesItsModeBeforeThePlaySceneIsAskedFor) {
   }
 }
 
-TEST_F(GameRunTest, StoreAndCollectionLeaveTheModeAloneAndStayWithoutTheirScene) {
-  BootToTitle();
-  Settings()._GameMode(Mode::Normal);
-  TitleView& view = *engine_.FindObjectOfType<TitlePresenter>()->_view;
-  for (Button* button : {view.ShopButton(), view.CollectionButton()}) {
-    Press(button);
+TEST_F(GameRunTest, StoreAndCollectionChangeSceneWithoutTouchingTheMode) {
+  for (const char* scene : {"Shop", "Collection"})
+    engine_.RegisterScene({scene, nullptr, [](Engine&) {}});
+  for (const bool store : {true, false}) {
+    BootToTitle();
+    Settings()._GameMode(Mode::Normal);
+    TitleView& view = *engine_.FindObjectOfType<TitlePresenter>()->_view;
+    Press(store ? view.ShopButton() : view.CollectionButton());
     engine_.Frame();
-    EXPECT_EQ(engine_.ActiveSceneName(), "Title");
+    EXPECT_EQ(engine_.ActiveSceneName(), store ? "Shop" : "Collection");
     EXPECT_EQ(Settings()._GameMode(), Mode::Normal);
   }
-  EXPECT_EQ(log_.Count(LogLevel::Error, "Scene \"Shop\" has no scene data"), 1);
-  EXPECT_EQ(log_.Count(LogLevel::Error, "Scene \"Collection\" has no scene data"), 1);
 }
 
 TEST_F(GameRunTest, EachPlayVisitGetsAFreshInventoryWhileTheModeStays) {

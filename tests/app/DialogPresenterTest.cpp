@@ -22,6 +22,7 @@ class DialogPresenterTest : public ::testing::Test {
     engine_.LoadScene("Screen");
     engine_.Frame();
     service_ = DialogPresenter::Instance();
+    engine_.Frame();  // the service's first frame, which clears its current dialog, is behind us
   }
 
   static void Press(Button* button) {

@@ -9,8 +9,10 @@
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidgetFactory.h"
 #include "support/FrameCapture.h"
 
 namespace zabo {
@@ -85,6 +87,39 @@ TEST_F(SimulatedAdScreenTest, AFullScreenAdIsShownUntilItsCloseButtonIsPressed) 
   Frames(2);
   EXPECT_FALSE(network_->CurrentOverlay());
   EXPECT_FALSE(overlay.ActiveSelf());
+}
+
+// Real taps through the event system: the ad keeps a tap from the game's button behind it, and
+// its close button closes it.
+TEST_F(SimulatedAdScreenTest, TapsGoToTheAdAndNotToTheGameBehindIt) {
+  engine_.CreateObject("EventSystem").AddComponent<EventSystem>();
+  Canvas& game = WidgetFactory::CreateCanvas(engine_, "Game", 0);
+  int gamePresses = 0;
+  WidgetFactory::CreateButton(game.Object(), "Behind", RectTransform::Stretched(), "")
+      .OnClick()
+      .Add([&] { ++gamePresses; });
+  std::shared_ptr<InterstitialAd> ad;
+  network_->LoadInterstitial("unit-1", {}, [&](auto loaded, auto) { ad = loaded; });
+  Frames(4);
+  ASSERT_TRUE(ad);
+  ad->Show();
+  Frames(2);
+  ASSERT_TRUE(network_->CurrentOverlay());
+
+  engine_.GetInput().QueueTap({540, 960});
+  Frames(2);
+  EXPECT_EQ(gamePresses, 0);
+  EXPECT_TRUE(network_->CurrentOverlay());
+
+  const AdRect close = network_->CurrentOverlay()->closeButton;
+  engine_.GetInput().QueueTap({close.x + close.width / 2, close.y + close.height / 2});
+  Frames(2);
+  EXPECT_FALSE(network_->CurrentOverlay());
+  EXPECT_EQ(gamePresses, 0);
+
+  engine_.GetInput().QueueTap({540, 960});  // the game's button answers again
+  Frames(2);
+  EXPECT_EQ(gamePresses, 1);
 }
 
 TEST_F(SimulatedAdScreenTest, ALoadedBannerIsAStripAtTheBottomUntilHidden) {
