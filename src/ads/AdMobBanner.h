@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/AdSdk.h"
 #include "ads/AdMobConstants.h"
 #include "app/SceneSingleton.h"
+#include "platform/AdSdk.h"
 #include "platform/Container.h"
 
 namespace zabo {

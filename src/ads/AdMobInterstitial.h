@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/AdSdk.h"
 #include "ads/AdMobConstants.h"
+#include "platform/AdSdk.h"
 #include "platform/Component.h"
 #include "platform/Container.h"
 #include "platform/Event.h"

@@ -20,7 +20,8 @@ class DialogPresenter : public SceneSingleton<DialogPresenter> {
   static inline const std::string TEMPLATE_NAME = "Prefabs/UI/Dialog/DialogCanvas";
 
   DialogPresenter() = default;
-  DialogPresenter(const DialogPresenter& other) : SceneSingleton(other), _dialogView(other._dialogView) {}
+  DialogPresenter(const DialogPresenter& other)
+      : SceneSingleton(other), _dialogView(other._dialogView) {}
 
   Ref<DialogView> _dialogView;
   std::function<void()> onDestroyed;

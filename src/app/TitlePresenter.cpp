@@ -24,8 +24,12 @@ void TitlePresenter::OnStartButtonClicked() {
   if (_menuDialog) _menuDialog->Show();
 }
 
-void TitlePresenter::OnShopButtonClicked() { GetEngine().LoadScene("Shop"); }
+void TitlePresenter::OnShopButtonClicked() {
+  GetEngine().LoadScene("Shop");
+}
 
-void TitlePresenter::OnCollectionButtonClicked() { GetEngine().LoadScene("Collection"); }
+void TitlePresenter::OnCollectionButtonClicked() {
+  GetEngine().LoadScene("Collection");
+}
 
 }  // namespace zabo

@@ -9,7 +9,9 @@ namespace zabo {
 Component::Component(const Component& other)
     : std::enable_shared_from_this<Component>(), enabled_(other.enabled_) {}
 
-Engine& Component::GetEngine() const { return object_->GetEngine(); }
+Engine& Component::GetEngine() const {
+  return object_->GetEngine();
+}
 
 void Component::Enabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -21,6 +23,8 @@ bool Component::IsActiveAndEnabled() const {
   return !destroyed_ && enabled_ && object_ && object_->ActiveInHierarchy();
 }
 
-void Component::StartTask(Task task) { GetEngine().Tasks().Start(std::move(task), this); }
+void Component::StartTask(Task task) {
+  GetEngine().Tasks().Start(std::move(task), this);
+}
 
 }  // namespace zabo

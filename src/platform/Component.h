@@ -34,7 +34,8 @@ struct Collision {
 //                   OnCollisionEnter, OnTriggerStay, OnTriggerExit.
 //  5. OnUpdate      every frame.
 //  6. OnDisable     when it stops being active and enabled (also just before destruction).
-//  7. OnDestroy     once, at the end of the frame in which it (or its object) was destroyed, only if
+//  7. OnDestroy     once, at the end of the frame in which it (or its object) was destroyed, only
+//  if
 //                   OnCreate ran. Children are destroyed before their parent.
 //  8. OnApplicationQuit  once at quit, before the final destruction of everything.
 // An exception escaping a moment is logged as an error and ends that moment only.
@@ -95,14 +96,16 @@ class Component : public std::enable_shared_from_this<Component> {
 };
 
 // Declares the type name and the copy of a component class; put it in the class body.
-#define ZABO_COMPONENT(ClassName)                                                     \
- public:                                                                              \
-  static constexpr std::string_view StaticTypeName = #ClassName;                      \
-  std::string_view TypeName() const override { return StaticTypeName; }              \
-  std::shared_ptr<::zabo::Component> Clone() const override {                          \
-    return std::make_shared<ClassName>(*this);                                        \
-  }                                                                                   \
-                                                                                      \
+#define ZABO_COMPONENT(ClassName)                                \
+ public:                                                         \
+  static constexpr std::string_view StaticTypeName = #ClassName; \
+  std::string_view TypeName() const override {                   \
+    return StaticTypeName;                                       \
+  }                                                              \
+  std::shared_ptr<::zabo::Component> Clone() const override {    \
+    return std::make_shared<ClassName>(*this);                   \
+  }                                                              \
+                                                                 \
  private:
 
 }  // namespace zabo

@@ -36,9 +36,11 @@ class Container {
   // Binds an interface to an implementation made lazily by its default constructor or factory.
   template <class Interface, class Impl>
   void BindSingleAs() {
-    bindings_[typeid(Interface)] = Binding{[](Container&) -> std::shared_ptr<void> {
-      return std::static_pointer_cast<Interface>(std::make_shared<Impl>());
-    }, nullptr};
+    bindings_[typeid(Interface)] =
+        Binding{[](Container&) -> std::shared_ptr<void> {
+                  return std::static_pointer_cast<Interface>(std::make_shared<Impl>());
+                },
+                nullptr};
   }
   template <class T>
   void BindInstance(std::shared_ptr<T> instance) {

@@ -33,9 +33,15 @@ spdlog::logger& Logger() {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+  Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+  Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+  Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
   {
@@ -56,8 +62,12 @@ void Log::Write(LogLevel level, std::string_view message) {
   }
 }
 
-void Log::SetLevel(LogLevel level) { g_level = level; }
-LogLevel Log::Level() { return g_level.load(); }
+void Log::SetLevel(LogLevel level) {
+  g_level = level;
+}
+LogLevel Log::Level() {
+  return g_level.load();
+}
 
 LogCapture::LogCapture() {
   std::lock_guard lock(CapturesMutex());

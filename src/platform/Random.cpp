@@ -12,7 +12,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ std::uint64_t Random::Next() {
 
 int Random::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
-  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+  const std::uint64_t span =
+      static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
   // Rejection keeps the draw uniform for spans that do not divide 2^64.
   const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   std::uint64_t x;

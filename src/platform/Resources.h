@@ -16,8 +16,8 @@ class Resources {
   template <class T>
   void Register(const std::string& path, std::function<std::shared_ptr<T>()> loader) {
     entries_.insert_or_assign(
-        path, Entry{typeid(T), [loader] { return std::static_pointer_cast<void>(loader()); },
-                    nullptr});
+        path,
+        Entry{typeid(T), [loader] { return std::static_pointer_cast<void>(loader()); }, nullptr});
   }
   template <class T>
   std::shared_ptr<T> Load(const std::string& path) {

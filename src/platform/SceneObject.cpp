@@ -84,7 +84,9 @@ Vec3 SceneObject::LossyScale() const {
   return {scale_.x * p.x, scale_.y * p.y, scale_.z * p.z};
 }
 
-void SceneObject::SetParent(SceneObject* parent) { engine_->Adopt(*this, parent, nullptr); }
+void SceneObject::SetParent(SceneObject* parent) {
+  engine_->Adopt(*this, parent, nullptr);
+}
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
   for (auto& c : children_)

@@ -21,7 +21,7 @@ class Component;
 class Task {
  public:
   struct promise_type {
-    std::function<bool()> ready;   // when set, the task waits until it returns true
+    std::function<bool()> ready;  // when set, the task waits until it returns true
     std::exception_ptr error;
     bool done = false;
     std::shared_ptr<bool> finished = std::make_shared<bool>(false);

@@ -15,12 +15,12 @@ struct WebResult {
   // No complete answer: refused, unreachable, timed out, TLS failure, too many redirects, a
   // redirect to another protocol, a body over the cap, or cancelled.
   bool networkError = false;
-  bool httpError = false;      // an answer came with status 400 or above
-  bool decodeError = false;    // an image request whose body is no picture
-  std::string error;           // why, when any flag is set; empty otherwise
-  std::string body;            // the body as received (also for image requests)
+  bool httpError = false;             // an answer came with status 400 or above
+  bool decodeError = false;           // an image request whose body is no picture
+  std::string error;                  // why, when any flag is set; empty otherwise
+  std::string body;                   // the body as received (also for image requests)
   std::optional<DecodedImage> image;  // image requests that succeeded
-  std::string finalUrl;        // after redirects
+  std::string finalUrl;               // after redirects
 
   bool Ok() const { return !networkError && !httpError && !decodeError; }
 };

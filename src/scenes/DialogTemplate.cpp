@@ -19,15 +19,19 @@ void RegisterDialogTemplate(Engine& engine) {
     root.AddComponent<zabo::Canvas>(100);  // above every screen's canvases
     root.AddComponent<RectTransform>(RectTransform::Stretched());
     auto& background = root.AddComponent<Image>(nullptr, kDim, true);
-    SceneObject& panel = UiFactory::Rect(*e, root, "Panel", RectTransform({0.5f, 0.5f}, {0, 0}, {880, 620}));
+    SceneObject& panel =
+        UiFactory::Rect(*e, root, "Panel", RectTransform({0.5f, 0.5f}, {0, 0}, {880, 620}));
     panel.AddComponent<Image>(RoundedSprite(kPanel, 44, true), Color::White(), true);
     Text& text = Label(*e, panel, "Description", RectTransform::Stretched(60, 60, 60, 230), "", 46);
     text.Wrap(true);
-    Button& ok = MakeButton(*e, panel, "OK Button", RectTransform({0.5f, 1}, {0, -56}, {420, 150}, {0.5f, 1}),
+    Button& ok = MakeButton(*e, panel, "OK Button",
+                            RectTransform({0.5f, 1}, {0, -56}, {420, 150}, {0.5f, 1}),
                             SceneText(*e, "OK"), ButtonStyle::Primary);
-    Button& yes = MakeButton(*e, panel, "Yes Button", RectTransform({0.5f, 1}, {-200, -56}, {340, 150}, {0.5f, 1}),
+    Button& yes = MakeButton(*e, panel, "Yes Button",
+                             RectTransform({0.5f, 1}, {-200, -56}, {340, 150}, {0.5f, 1}),
                              SceneText(*e, "Yes"), ButtonStyle::Primary);
-    Button& no = MakeButton(*e, panel, "No Button", RectTransform({0.5f, 1}, {200, -56}, {340, 150}, {0.5f, 1}),
+    Button& no = MakeButton(*e, panel, "No Button",
+                            RectTransform({0.5f, 1}, {200, -56}, {340, 150}, {0.5f, 1}),
                             SceneText(*e, "No"), ButtonStyle::Secondary);
     auto& view = root.AddComponent<DialogView>();
     view.description = Ref<Text>(&text);

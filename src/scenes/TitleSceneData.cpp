@@ -36,7 +36,8 @@ void FruitParade(Engine& engine, SceneObject& canvas) {
                                    {4, {780, 880}, 150},
                                    {11, {540, 1565}, 360}}};
   for (const Spot& s : spots) {
-    Image& fruit = Picture(engine, canvas, "Fruit", RectTransform({0, 0}, s.at, {s.size, s.size}), FruitArt::Sprite(s.kind));
+    Image& fruit = Picture(engine, canvas, "Fruit", RectTransform({0, 0}, s.at, {s.size, s.size}),
+                           FruitArt::Sprite(s.kind));
     fruit.PreserveAspect(true);
   }
 }
@@ -44,76 +45,94 @@ void FruitParade(Engine& engine, SceneObject& canvas) {
 }  // namespace
 
 SceneData TitleSceneData() {
-  return {"Title", [](Container& c) { TitleSceneInstaller().InstallBindings(c); },
-          [](Engine& engine) {
-            BuildSoundManagers(engine, SoundNames::kMainTheme);
-            SceneObject& canvas = UiFactory::Canvas(engine, "Title Canvas", 0);
-            Picture(engine, canvas, "Background", RectTransform::Stretched(), PlayFieldArt::Background());
-            FruitParade(engine, canvas);
+  return {
+      "Title", [](Container& c) { TitleSceneInstaller().InstallBindings(c); },
+      [](Engine& engine) {
+        BuildSoundManagers(engine, SoundNames::kMainTheme);
+        SceneObject& canvas = UiFactory::Canvas(engine, "Title Canvas", 0);
+        Picture(engine, canvas, "Background", RectTransform::Stretched(),
+                PlayFieldArt::Background());
+        FruitParade(engine, canvas);
 
-            // The name of the game, big and warm, with its promise under it.
-            Text& name = Label(engine, canvas, "Title", RectTransform({0.5f, 0}, {0, 380}, {900, 260}, {0.5f, 0}),
-                               SceneText(engine, "TitleName"), 190, kCoral);
-            name.Bold(true);
-            name.ShadowColor({0.55f, 0.25f, 0.1f, 0.25f});
-            Label(engine, canvas, "Tagline", RectTransform({0.5f, 0}, {0, 640}, {860, 90}, {0.5f, 0}),
-                  SceneText(engine, "TitleTagline"), 48, kBrown);
+        // The name of the game, big and warm, with its promise under it.
+        Text& name = Label(engine, canvas, "Title",
+                           RectTransform({0.5f, 0}, {0, 380}, {900, 260}, {0.5f, 0}),
+                           SceneText(engine, "TitleName"), 190, kCoral);
+        name.Bold(true);
+        name.ShadowColor({0.55f, 0.25f, 0.1f, 0.25f});
+        Label(engine, canvas, "Tagline", RectTransform({0.5f, 0}, {0, 640}, {860, 90}, {0.5f, 0}),
+              SceneText(engine, "TitleTagline"), 48, kBrown);
 
-            Button& start = MakeButton(engine, canvas, "Start Button", RectTransform({0.5f, 0}, {0, 1010}, {620, 190}, {0.5f, 0}),
-                                       SceneText(engine, "TitleStart"), ButtonStyle::Primary);
-            Button& shop = MakeButton(engine, canvas, "Store Button", RectTransform({0.5f, 0}, {-190, 1240}, {350, 150}, {0.5f, 0}),
-                                      SceneText(engine, "TitleStore"), ButtonStyle::Secondary);
-            Button& collection = MakeButton(engine, canvas, "Collection Button", RectTransform({0.5f, 0}, {190, 1240}, {350, 150}, {0.5f, 0}),
-                                            SceneText(engine, "TitleCollection"), ButtonStyle::Secondary);
-            Button& settings = MakeButton(engine, canvas, "Settings Button", RectTransform({1, 0}, {-60, 70}, {140, 140}, {1, 0}),
-                                          "", ButtonStyle::Round);
-            Label(engine, settings.Object(), "Icon", RectTransform::Stretched(0, 0, 0, 6), "♪", 64, Color::White()).Bold(true);
+        Button& start = MakeButton(engine, canvas, "Start Button",
+                                   RectTransform({0.5f, 0}, {0, 1010}, {620, 190}, {0.5f, 0}),
+                                   SceneText(engine, "TitleStart"), ButtonStyle::Primary);
+        Button& shop = MakeButton(engine, canvas, "Store Button",
+                                  RectTransform({0.5f, 0}, {-190, 1240}, {350, 150}, {0.5f, 0}),
+                                  SceneText(engine, "TitleStore"), ButtonStyle::Secondary);
+        Button& collection =
+            MakeButton(engine, canvas, "Collection Button",
+                       RectTransform({0.5f, 0}, {190, 1240}, {350, 150}, {0.5f, 0}),
+                       SceneText(engine, "TitleCollection"), ButtonStyle::Secondary);
+        Button& settings = MakeButton(engine, canvas, "Settings Button",
+                                      RectTransform({1, 0}, {-60, 70}, {140, 140}, {1, 0}), "",
+                                      ButtonStyle::Round);
+        Label(engine, settings.Object(), "Icon", RectTransform::Stretched(0, 0, 0, 6), "♪", 64,
+              Color::White())
+            .Bold(true);
 
-            Text& version = Label(engine, canvas, "Version", RectTransform({0, 1}, {60, -200}, {500, 50}, {0, 1}), "", 36,
-                                  Color::Rgb(0x8A, 0x6A, 0x5A), TextAlign::MiddleLeft);
-            version.Object().AddComponent<ApplicationVersionView>()._versionText = Ref<Text>(&version);
+        Text& version =
+            Label(engine, canvas, "Version", RectTransform({0, 1}, {60, -200}, {500, 50}, {0, 1}),
+                  "", 36, Color::Rgb(0x8A, 0x6A, 0x5A), TextAlign::MiddleLeft);
+        version.Object().AddComponent<ApplicationVersionView>()._versionText = Ref<Text>(&version);
 
-            // The mode menu: hidden until start is pressed, and only left by choosing.
-            SceneObject* panel = nullptr;
-            SceneObject& menuLayer = Dialog(engine, canvas, "Mode Menu", {860, 760}, &panel);
-            Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {760, 110}, {0.5f, 0}),
-                  SceneText(engine, "ModeMenuTitle"), 66, kCoral).Bold(true);
-            Button& normal = MakeButton(engine, *panel, "Normal Button", RectTransform({0.5f, 0}, {0, 220}, {600, 170}, {0.5f, 0}),
-                                        SceneText(engine, "ModeNormal"), ButtonStyle::Primary);
-            Label(engine, *panel, "Normal Note", RectTransform({0.5f, 0}, {0, 395}, {760, 60}, {0.5f, 0}),
-                  SceneText(engine, "ModeNormalNote"), 36);
-            Button& item = MakeButton(engine, *panel, "Item Button", RectTransform({0.5f, 0}, {0, 480}, {600, 170}, {0.5f, 0}),
-                                      SceneText(engine, "ModeItem"), ButtonStyle::Secondary);
-            Label(engine, *panel, "Item Note", RectTransform({0.5f, 0}, {0, 655}, {760, 60}, {0.5f, 0}),
-                  SceneText(engine, "ModeItemNote"), 36);
-            auto& menu = menuLayer.AddComponent<MenuDialog>();
-            menu._normalModeButton = Ref<Button>(&normal);
-            menu._itemModeButton = Ref<Button>(&item);
+        // The mode menu: hidden until start is pressed, and only left by choosing.
+        SceneObject* panel = nullptr;
+        SceneObject& menuLayer = Dialog(engine, canvas, "Mode Menu", {860, 760}, &panel);
+        Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {760, 110}, {0.5f, 0}),
+              SceneText(engine, "ModeMenuTitle"), 66, kCoral)
+            .Bold(true);
+        Button& normal = MakeButton(engine, *panel, "Normal Button",
+                                    RectTransform({0.5f, 0}, {0, 220}, {600, 170}, {0.5f, 0}),
+                                    SceneText(engine, "ModeNormal"), ButtonStyle::Primary);
+        Label(engine, *panel, "Normal Note",
+              RectTransform({0.5f, 0}, {0, 395}, {760, 60}, {0.5f, 0}),
+              SceneText(engine, "ModeNormalNote"), 36);
+        Button& item = MakeButton(engine, *panel, "Item Button",
+                                  RectTransform({0.5f, 0}, {0, 480}, {600, 170}, {0.5f, 0}),
+                                  SceneText(engine, "ModeItem"), ButtonStyle::Secondary);
+        Label(engine, *panel, "Item Note", RectTransform({0.5f, 0}, {0, 655}, {760, 60}, {0.5f, 0}),
+              SceneText(engine, "ModeItemNote"), 36);
+        auto& menu = menuLayer.AddComponent<MenuDialog>();
+        menu._normalModeButton = Ref<Button>(&normal);
+        menu._itemModeButton = Ref<Button>(&item);
 
-            // Settings: the two volume sliders, and a button to close the panel.
-            SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 700}, &panel);
-            Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {760, 110}, {0.5f, 0}),
-                  SceneText(engine, "SettingsTitle"), 66, kCoral).Bold(true);
-            BuildVolumeSliders(engine, *panel, RectTransform({0.5f, 0}, {0, 200}, {740, 260}, {0.5f, 0}));
-            Button& close = MakeButton(engine, *panel, "Close Button", RectTransform({0.5f, 1}, {0, -56}, {420, 150}, {0.5f, 1}),
-                                       SceneText(engine, "Close"), ButtonStyle::Secondary);
-            Ref<SceneObject> settingsRef(&settingsLayer);
-            settings.OnClick().Add([settingsRef] {
-              if (settingsRef) settingsRef->SetActive(true);
-            });
-            close.OnClick().Add([settingsRef] {
-              if (settingsRef) settingsRef->SetActive(false);
-            });
+        // Settings: the two volume sliders, and a button to close the panel.
+        SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 700}, &panel);
+        Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {760, 110}, {0.5f, 0}),
+              SceneText(engine, "SettingsTitle"), 66, kCoral)
+            .Bold(true);
+        BuildVolumeSliders(engine, *panel,
+                           RectTransform({0.5f, 0}, {0, 200}, {740, 260}, {0.5f, 0}));
+        Button& close = MakeButton(engine, *panel, "Close Button",
+                                   RectTransform({0.5f, 1}, {0, -56}, {420, 150}, {0.5f, 1}),
+                                   SceneText(engine, "Close"), ButtonStyle::Secondary);
+        Ref<SceneObject> settingsRef(&settingsLayer);
+        settings.OnClick().Add([settingsRef] {
+          if (settingsRef) settingsRef->SetActive(true);
+        });
+        close.OnClick().Add([settingsRef] {
+          if (settingsRef) settingsRef->SetActive(false);
+        });
 
-            SceneObject& screen = engine.CreateObject("Title Screen");
-            auto& view = screen.AddComponent<TitleView>();
-            view.startButton = Ref<Button>(&start);
-            view.shopButton = Ref<Button>(&shop);
-            view._collectionButton = Ref<Button>(&collection);
-            auto& presenter = screen.AddComponent<TitlePresenter>();
-            presenter._view = Ref<TitleView>(&view);
-            presenter._menuDialog = Ref<MenuDialog>(&menu);
-          }};
+        SceneObject& screen = engine.CreateObject("Title Screen");
+        auto& view = screen.AddComponent<TitleView>();
+        view.startButton = Ref<Button>(&start);
+        view.shopButton = Ref<Button>(&shop);
+        view._collectionButton = Ref<Button>(&collection);
+        auto& presenter = screen.AddComponent<TitlePresenter>();
+        presenter._view = Ref<TitleView>(&view);
+        presenter._menuDialog = Ref<MenuDialog>(&menu);
+      }};
 }
 
 }  // namespace zabo
