@@ -43,13 +43,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/GameSetup.h"
@@ -69,6 +67,8 @@
 #include "play/PlayTags.h"
 #include "scenes/MainSceneData.h"
 #include "scenes/PlayFieldLayout.h"
+#include "support/SimulatedPlatform.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -87,25 +87,6 @@ double Seconds(Clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zabo-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // ---------------------------------------------------------------------------------------------
 // The play scene with N pieces at rest
 // ---------------------------------------------------------------------------------------------
@@ -113,14 +94,9 @@ class TempFolder {
 class SettledField {
  public:
   SettledField(int pieces, unsigned fillSeed)
-      : save_(std::make_shared<SaveFile>(folder_.Path() / SaveFile::kFileName)),
-        ads_(std::make_shared<SimulatedAdNetwork>(
-            SimulatedAdNetwork::Options{AdFillMode::NoFill, 0.005, 2})),
+      : platform_(SimulatedAdNetwork::Options{AdFillMode::NoFill, 0.005, 2}),
         engine_(EngineConfig{7, kStep * kStepsPerFrame}) {
-    engine_.ProjectContainer().BindInstance<SaveFile>(save_);
-    engine_.ProjectContainer().BindInstance<SimulatedAdNetwork>(ads_);
-    engine_.ProjectContainer().BindInstance<AdSdk>(std::static_pointer_cast<AdSdk>(ads_));
-    ads_->AttachTo(engine_);
+    platform_.BindInto(engine_);
     engine_.AddProjectInstaller([](Container& c) { ZaboProjectInstaller().InstallBindings(c); });
     engine_.RegisterScene(MainSceneData());
     engine_.LoadScene("MainScene");
@@ -223,9 +199,7 @@ class SettledField {
     throw std::runtime_error("the pile did not fill up");
   }
 
-  TempFolder folder_;
-  std::shared_ptr<SaveFile> save_;
-  std::shared_ptr<SimulatedAdNetwork> ads_;
+  test::SimulatedPlatform platform_;
   Engine engine_;
   MainManager* field_ = nullptr;
 };
@@ -454,7 +428,7 @@ void BM_AutoplayGame(benchmark::State& state) {
   {
     // The generated music and art are made once per process, by the first scene that asks for
     // them; a player pays for that once, not with every game.
-    TempFolder folder;
+    test::TempFolder folder;
     HeadlessRun warmUp(folder.Path());
     warmUp.engine.Frame();
     warmUp.engine.Shutdown();
@@ -463,7 +437,7 @@ void BM_AutoplayGame(benchmark::State& state) {
   long long frames = 0;
   int score = 0, bodies = 0;
   for (auto _ : state) {
-    TempFolder folder;
+    test::TempFolder folder;
     HeadlessRun run(folder.Path());
     Engine& engine = run.engine;
     engine.Physics().MeasureSolverTime(true);

@@ -399,16 +399,20 @@ std::shared_ptr<BannerView> SimulatedAdNetwork::CreateBannerView(const std::stri
   return std::make_shared<SimBanner>(core_, id);
 }
 
-void SimulatedAdNetwork::LoadInterstitial(const std::string& adUnitId, const AdRequest&,
-                                          InterstitialLoadHandler handler) {
-  Core* core = core_.get();
-  std::weak_ptr<Core> weak = core_;
+namespace {
+
+// Answers a full-screen load after the network's delay: an ad of kind Ad, or "No fill.".
+template <class Ad, class Handler>
+void LoadFullScreen(const std::shared_ptr<SimulatedAdNetwork::Core>& shared,
+                    const std::string& adUnitId, Handler handler) {
+  SimulatedAdNetwork::Core* core = shared.get();
+  std::weak_ptr<SimulatedAdNetwork::Core> weak = shared;
   core->Post(core->options.loadDelaySeconds, [core, weak, adUnitId, handler] {
     if (core->CurrentMode() == AdFillMode::NoFill) {
       if (handler) handler(nullptr, AdError{kErrorNoFill, "No fill."});
       return;
     }
-    auto ad = std::make_shared<SimInterstitial>();
+    auto ad = std::make_shared<Ad>();
     ad->core = weak;
     ad->adUnitId = adUnitId;
     ad->responseInfo = core->NewResponseInfo(adUnitId);
@@ -416,21 +420,16 @@ void SimulatedAdNetwork::LoadInterstitial(const std::string& adUnitId, const AdR
   });
 }
 
+}  // namespace
+
+void SimulatedAdNetwork::LoadInterstitial(const std::string& adUnitId, const AdRequest&,
+                                          InterstitialLoadHandler handler) {
+  LoadFullScreen<SimInterstitial>(core_, adUnitId, std::move(handler));
+}
+
 void SimulatedAdNetwork::LoadRewarded(const std::string& adUnitId, const AdRequest&,
                                       RewardedLoadHandler handler) {
-  Core* core = core_.get();
-  std::weak_ptr<Core> weak = core_;
-  core->Post(core->options.loadDelaySeconds, [core, weak, adUnitId, handler] {
-    if (core->CurrentMode() == AdFillMode::NoFill) {
-      if (handler) handler(nullptr, AdError{kErrorNoFill, "No fill."});
-      return;
-    }
-    auto ad = std::make_shared<SimRewarded>();
-    ad->core = weak;
-    ad->adUnitId = adUnitId;
-    ad->responseInfo = core->NewResponseInfo(adUnitId);
-    if (handler) handler(ad, std::nullopt);
-  });
+  LoadFullScreen<SimRewarded>(core_, adUnitId, std::move(handler));
 }
 
 std::optional<AdOverlay> SimulatedAdNetwork::CurrentOverlay() const {

@@ -17,7 +17,7 @@
 #include "play/MainManager.h"
 #include "play/PlayView.h"
 #include "scenes/MainSceneData.h"
-#include "support/TempFolder.h"
+#include "support/SimulatedPlatform.h"
 
 namespace zabo::test {
 
@@ -28,14 +28,9 @@ class PlayFieldTest : public ::testing::Test {
   static constexpr float kFrame = 0.02f;
 
   PlayFieldTest()
-      : save_(std::make_shared<SaveFile>(folder_.Path() / SaveFile::kFileName)),
-        ads_(std::make_shared<SimulatedAdNetwork>(
-            SimulatedAdNetwork::Options{AdFillMode::Fill, 0.005, 2})),
+      : platform_(SimulatedAdNetwork::Options{AdFillMode::Fill, 0.005, 2}),
         engine_(EngineConfig{7, kFrame}) {
-    engine_.ProjectContainer().BindInstance<SaveFile>(save_);
-    engine_.ProjectContainer().BindInstance<SimulatedAdNetwork>(ads_);
-    engine_.ProjectContainer().BindInstance<AdSdk>(std::static_pointer_cast<AdSdk>(ads_));
-    ads_->AttachTo(engine_);
+    platform_.BindInto(engine_);
     engine_.AddProjectInstaller([](Container& c) { ZaboProjectInstaller().InstallBindings(c); });
     engine_.RegisterScene(MainSceneData());
     engine_.LoadScene("MainScene");
@@ -96,9 +91,9 @@ class PlayFieldTest : public ::testing::Test {
     field_ = engine_.FindObjectOfType<MainManager>();
   }
 
-  TempFolder folder_;
-  std::shared_ptr<SaveFile> save_;
-  std::shared_ptr<SimulatedAdNetwork> ads_;
+  SimulatedPlatform platform_;
+  std::shared_ptr<SaveFile>& save_ = platform_.save;
+  std::shared_ptr<SimulatedAdNetwork>& ads_ = platform_.ads;
   Engine engine_;
   MainManager* field_ = nullptr;
 };
