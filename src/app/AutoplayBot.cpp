@@ -31,12 +31,12 @@ void AutoplayBot::OnUpdate() {
   PlayField();
 }
 
-bool AutoplayBot::PlayField() {
+void AutoplayBot::PlayField() {
   Engine& engine = GetEngine();
   MainManager* field = field_.Get();
   if (!field || field->GetGameState() != GameState::MOVE) {
     aimedFrames_ = 0;
-    return false;
+    return;
   }
   if (aimedFrames_ == 0) aimX_ = engine.GetRandom().Range(-1.85f, 1.85f);
   const Vec2 pointer = PlayView::WorldToPointer(engine, {aimX_, MainManager::kHoldHeight, 0});
@@ -49,7 +49,6 @@ bool AutoplayBot::PlayField() {
     engine.GetInput().QueueRelease(pointer);
     aimedFrames_ = 0;
   }
-  return true;
 }
 
 bool AutoplayBot::PressOn() {

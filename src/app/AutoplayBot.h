@@ -26,7 +26,7 @@ class AutoplayBot : public Component {
   void OnUpdate() override;
 
  private:
-  bool PlayField();
+  void PlayField();
   bool PressOn();
   // The button of the screen in front of the player that leads on to the next game, if any.
   Button* NextButton();
