@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <mutex>
 #include <system_error>
@@ -37,16 +38,31 @@ std::filesystem::path DataFolder::Path() {
     std::lock_guard lock(g_mutex);
     folder = g_override;
   }
-  if (folder.empty()) folder = SdlPrefPath();
-  std::error_code ec;
+  const bool given = !folder.empty();
+  if (!given) folder = SdlPrefPath();
   if (!folder.empty()) {
-    std::filesystem::create_directories(folder, ec);
-    if (!ec && std::filesystem::is_directory(folder, ec)) return folder;
-    Log::Error("Cannot create the data folder " + folder.string() + ": " + ec.message());
+    const std::string problem = Prepare(folder);
+    if (problem.empty() || given) {
+      if (!problem.empty()) Log::Error("Data folder " + folder.string() + ": " + problem);
+      return folder;
+    }
+    Log::Error("Preference folder " + folder.string() + ": " + problem);
   }
+  std::error_code ec;
   folder = std::filesystem::current_path(ec) / "zabo-data";
+  Log::Warning("Saving in " + folder.string() + " instead");
   std::filesystem::create_directories(folder, ec);
   return folder;
+}
+
+std::string DataFolder::Prepare(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return "cannot create the folder " + folder.string() + ": " + ec.message();
+  if (!std::filesystem::is_directory(folder, ec)) return folder.string() + " is not a folder";
+  if (access(folder.c_str(), W_OK | X_OK) != 0)
+    return "cannot write in the folder " + folder.string();
+  return {};
 }
 
 }  // namespace zabo

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/QuitSignals.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace zabo {
@@ -164,7 +165,15 @@ void Engine::Each(F&& moment) {
 }
 
 void Engine::Run(long long maxFrames) {
-  for (long long n = 0; !quitRequested_ && (maxFrames <= 0 || n < maxFrames); ++n) Frame();
+  for (long long n = 0; maxFrames <= 0 || n < maxFrames; ++n) {
+    // Looked at between frames, so that a run ended from outside ends on a whole frame.
+    if (const int signal = QuitSignals::Received(); signal != 0 && !quitRequested_) {
+      Log::Info("Quitting on signal " + std::to_string(signal));
+      Quit();
+    }
+    if (quitRequested_) break;
+    Frame();
+  }
 }
 
 void Engine::Shutdown() {

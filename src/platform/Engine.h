@@ -137,7 +137,8 @@ class Engine {
   void SetFrontend(Frontend* frontend) { frontend_ = frontend; }
   Frontend* GetFrontend() const { return frontend_; }
   void Frame();
-  // Runs frames until Quit() or `maxFrames` frames (0: no limit). The scene is still there
+  // Runs frames until Quit(), a quit signal (QuitSignals) or `maxFrames` frames (0: no limit),
+  // never stopping inside a frame. The scene is still there
   // afterwards, for the summary; Shutdown() (or the destructor) ends the run.
   void Run(long long maxFrames = 0);
   void Quit() { quitRequested_ = true; }

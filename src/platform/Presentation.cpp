@@ -1,5 +1,11 @@
 #include "platform/Presentation.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SimulatedAdScreen.h"
@@ -62,6 +68,26 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
 
 Presentation::~Presentation() {
   if (engine_.GetFrontend() == frontend_.get()) engine_.SetFrontend(nullptr);
+}
+
+std::string Presentation::ScreenshotProblem(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::string extension = fs::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension != ".png") return "expected a file name ending in .png, got \"" + path + "\"";
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return path + " is a folder";
+  if (fs::exists(path, ec)) {
+    if (access(path.c_str(), W_OK) != 0) return "cannot write over " + path;
+    return {};
+  }
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  if (!fs::is_directory(folder, ec)) return "there is no folder " + folder.string();
+  if (access(folder.c_str(), W_OK | X_OK) != 0)
+    return "cannot write in the folder " + folder.string();
+  return {};
 }
 
 void Presentation::Finish() {

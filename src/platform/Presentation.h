@@ -30,6 +30,9 @@ class Presentation {
 
   // The art, sound and mixer resources alone, for runs and tests without a frontend.
   static void RegisterResources(Resources& resources);
+  // What keeps a screenshot from being written to `path`, told before the run rather than after
+  // it: empty when the name ends in ".png" and the file can be made in its folder.
+  static std::string ScreenshotProblem(const std::string& path);
   // Writes the screenshot if one was asked for; throws std::runtime_error on failure.
   void Finish();
   SdlFrontend* Frontend() const { return frontend_.get(); }

@@ -1,0 +1,125 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/DataFolder.h"
+#include "platform/Presentation.h"
+
+namespace zabo {
+namespace {
+
+// CLI11's own conversions read "-1" into an unsigned seed as its largest value, take a value past
+// the type's range as that range's end and read a leading 0 as octal; numbers are read here.
+template <class T>
+T WholeNumber(const std::string& option, const std::string& text) {
+  constexpr auto max = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end || value > max)
+    throw CLI::ValidationError(option, "expected a whole number from 0 to " + std::to_string(max) +
+                                           ", got \"" + text + "\"");
+  return static_cast<T>(value);
+}
+
+float FrameTime(const std::string& option, const std::string& text) {
+  constexpr double kMin = 0.0001, kMax = 1.0;
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  // Written so that NaN fails too: it compares false with everything.
+  const bool inRange = std::isfinite(value) && value >= kMin && value <= kMax;
+  if (text.empty() || error != std::errc() || stop != end || !inRange)
+    throw CLI::ValidationError(
+        option, "expected a number of seconds from 0.0001 to 1, got \"" + text + "\"");
+  return static_cast<float>(value);
+}
+
+std::string NonEmpty(const std::string& option, const std::string& text) {
+  if (text.empty()) throw CLI::ValidationError(option, "expected a value, got an empty one");
+  return text;
+}
+
+// Folders are looked at once every value has been read, so that a typo elsewhere on the line
+// does not leave a new data folder behind.
+void CheckFiles(const RunOptions& options) {
+  if (!options.dataDir.empty())
+    if (std::string problem = DataFolder::Prepare(options.dataDir); !problem.empty())
+      throw CLI::ValidationError("--data-dir", problem);
+  if (!options.screenshot.empty())
+    if (std::string problem = Presentation::ScreenshotProblem(options.screenshot); !problem.empty())
+      throw CLI::ValidationError("--screenshot", problem);
+}
+
+}  // namespace
+
+std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* argv) {
+  RunOptions o;
+  CLI::App app{"Zabo: drop fruits, merge them, make a watermelon."};
+  // Options that need a check are read through a function, so the check sees the text as given
+  // (CLI11 passes no empty value to validators).
+  const auto text = [&app](const std::string& name, std::string& target, std::string help) {
+    return app
+        .add_option_function<std::string>(
+            name, [name, &target](const std::string& value) { target = NonEmpty(name, value); },
+            std::move(help))
+        ->type_name("TEXT");
+  };
+  app.add_flag("--headless", o.headless, "Run without a window");
+  app.add_option_function<std::string>(
+         "--frames",
+         [&o](const std::string& value) { o.frames = WholeNumber<long long>("--frames", value); },
+         "Quit after N frames (0: no limit)")
+      ->type_name("N");
+  app.add_option_function<std::string>(
+         "--dt", [&o](const std::string& value) { o.dt = FrameTime("--dt", value); },
+         "Fixed frame time in seconds, from 0.0001 to 1, for exact runs (headless runs: 1/60 "
+         "unless given)")
+      ->type_name("SECONDS");
+  app.add_option_function<std::string>(
+         "--seed",
+         [&o](const std::string& value) { o.seed = WholeNumber<std::uint64_t>("--seed", value); },
+         "Seed of the random generator, a whole number from 0 to 18446744073709551615 "
+         "(2^64 - 1)")
+      ->type_name("N");
+  text("--scene", o.scene, "Start from this scene instead of the boot scene");
+  text("--data-dir", o.dataDir, "Folder of the save file and the preferences, created if missing")
+      ->type_name("DIR");
+  app.add_option("--lang", o.lang, "Language of the texts")
+      ->check(CLI::IsMember({"English", "Japanese"}));
+  app.add_option("--ads", o.ads, "Outcome of the simulated ad network")
+      ->check(CLI::IsMember({"fill", "nofill", "failopen"}));
+  text("--screenshot", o.screenshot,
+       "Write the last frame as PNG at quit; the name ends in .png and its folder must exist")
+      ->type_name("FILE.png");
+  app.add_flag("--autoplay", o.autoplay, "Let a simple bot play");
+  auto* games =
+      app.add_option_function<std::string>(
+             "--games",
+             [&o](const std::string& value) { o.games = WholeNumber<int>("--games", value); },
+             "With --autoplay: quit back on the title once N games have ended (0: "
+             "never; with --scene the default is 1)")
+          ->type_name("N");
+  app.add_option("--log-level", o.logLevel, "Lowest level of log lines printed")
+      ->check(CLI::IsMember({"info", "warning", "error"}));
+  try {
+    app.parse(argc, argv);
+    CheckFiles(o);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return kBadUsage;
+  }
+  // A run that starts inside a scene is there to try that scene: its bot plays one game.
+  if (o.autoplay && games->count() == 0 && !o.scene.empty() && o.scene != "Boot") o.games = 1;
+  return o;
+}
+
+}  // namespace zabo
