@@ -1,8 +1,14 @@
 #include "app/AutoplayBot.h"
 
+#include "app/GameConstants.h"
 #include "app/MenuDialog.h"
 #include "app/TitlePresenter.h"
 #include "app/TitleView.h"
+#include "collection/CollectionPresenter.h"
+#include "collection/CollectionView.h"
+#include "collection/LevelupDialogPresenter.h"
+#include "collection/LevelupDialogView.h"
+#include "collection/ShopLevelMaster.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/SimulatedAdNetwork.h"
@@ -16,6 +22,7 @@
 #include "result/ResultView.h"
 #include "result/RewardDialogPresenter.h"
 #include "result/RewardDialogView.h"
+#include "save/SaveDataManager.h"
 
 namespace zabo {
 
@@ -26,6 +33,7 @@ void AutoplayBot::OnUpdate() {
   const MainManager* field = field_.Get();
   const bool playing = field && (field->GetGameState() == GameState::MOVE ||
                                  field->GetGameState() == GameState::DROP);
+  if (field) collectionVisited_ = false;
   if (!playing && PressOn()) return;
   reading_ = 0;
   PlayField();
@@ -69,6 +77,11 @@ bool AutoplayBot::PressOn() {
   if (reading_ >= kReadSeconds) {
     Tap(*next);
     reading_ = 0;
+    if (auto* collection = engine.FindObjectOfType<CollectionPresenter>();
+        collection && collection->_view)
+      leveledUp_ = next == collection->_view->LevelUpButton() ? true
+                   : next == collection->_view->BackButton()  ? false
+                                                              : leveledUp_;
     if (auto* menu = engine.FindObjectOfType<MenuDialog>(); menu && menu->IsShow()) ++modesChosen_;
   }
   return true;
@@ -86,9 +99,35 @@ Button* AutoplayBot::NextButton() {
     const bool item = modesChosen_ % 2 == 1;
     return (item ? menu->_itemModeButton : menu->_normalModeButton).Get();
   }
-  if (auto* title = engine.FindObjectOfType<TitlePresenter>(); title && title->_view)
+  if (engine.FindObjectOfType<CollectionPresenter>()) return CollectionButton();
+  if (auto* title = engine.FindObjectOfType<TitlePresenter>(); title && title->_view) {
+    if (!collectionVisited_ && CanAffordLevelUp()) return title->_view->CollectionButton();
     return title->_view->StartButton();
+  }
   return nullptr;
+}
+
+Button* AutoplayBot::CollectionButton() {
+  Engine& engine = GetEngine();
+  collectionVisited_ = true;
+  if (auto* dialog = engine.FindObjectOfType<LevelupDialogPresenter>(); dialog && dialog->IsShow())
+    return dialog->_view ? dialog->_view->OkButton() : nullptr;
+  auto* collection = engine.FindObjectOfType<CollectionPresenter>();
+  CollectionView* view = collection ? collection->_view.Get() : nullptr;
+  if (!view) return nullptr;
+  if (!leveledUp_ && CanAffordLevelUp()) return view->LevelUpButton();
+  return view->BackButton();
+}
+
+bool AutoplayBot::CanAffordLevelUp() {
+  SaveDataManager* save = SaveDataManager::Instance();
+  if (!save) return false;
+  const int level = save->GetShopLevel();
+  if (level >= GameConstants::MaxShopLevel) return false;
+  ShopLevelMaster prices;
+  prices.Initialize();
+  int price = 0;
+  return prices.GetPrice(level + 1, price) && save->GetMoney() >= price;
 }
 
 void AutoplayBot::Tap(Button& button) {

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "scenes/BootSceneData.h"
+#include "scenes/CollectionSceneData.h"
 #include "scenes/DialogTemplate.h"
 #include "scenes/MainSceneData.h"
 #include "scenes/TitleSceneData.h"
@@ -12,6 +13,7 @@ void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene(BootSceneData());
   engine.RegisterScene(TitleSceneData());
   engine.RegisterScene(MainSceneData());
+  engine.RegisterScene(CollectionSceneData());
   RegisterDialogTemplate(engine);
 }
 

@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <regex>
 #include <string>
 
 #include "platform/SaveFile.h"
+#include "support/RunZabo.h"
 #include "support/TempFolder.h"
 
 namespace zabo::test {
 namespace {
-
-std::string RunZabo(const std::string& arguments, int& status) {
-  const std::string command = std::string(ZABO_BINARY) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 512> buffer{};
-  while (pipe && std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
-  const int raw = pipe ? pclose(pipe) : -1;
-  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return output;
-}
 
 // The bot plays from the title: start, a mode, the game, the end screens, the reward, and back.
 TEST(AutoplayRunTest, TwoGamesEndOnTheTitleWithBothRewardsSaved) {

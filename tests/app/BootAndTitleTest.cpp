@@ -78,8 +78,7 @@ TEST_F(GameRunTest, EachModeButtonWritesItsModeBeforeThePlaySceneIsAskedFor) {
 }
 
 TEST_F(GameRunTest, StoreAndCollectionChangeSceneWithoutTouchingTheMode) {
-  for (const char* scene : {"Shop", "Collection"})
-    engine_.RegisterScene({scene, nullptr, [](Engine&) {}});
+  engine_.RegisterScene({"Shop", nullptr, [](Engine&) {}});
   for (const bool store : {true, false}) {
     BootToTitle();
     Settings()._GameMode(Mode::Normal);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
 #include "support/FrameCapture.h"
+#include "support/TextFit.h"
 
 namespace zabo::test {
 namespace {
@@ -29,23 +29,6 @@ class ItemLookTest : public ItemSceneTest, public ::testing::WithParamInterface<
   }
 
   Bitmap Capture(const std::string& name) { return CaptureFrame(engine_, name + "-" + GetParam()); }
-
-  // Every shown text under `root` that would lose a part of itself.
-  std::vector<std::string> ClippedTexts(SceneObject& root) {
-    std::vector<std::string> clipped;
-    std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
-      if (!object.ActiveSelf()) return;
-      if (Text* text = object.GetComponent<Text>(); text && !text->Value().empty()) {
-        const Rect box = object.GetComponent<RectTransform>()->CanvasRect();
-        if (TextLayout::Fit(text->Value(), text->Style(), {box.w, box.h}, FontLibrary::Shared())
-                .clipped)
-          clipped.push_back(object.Name() + ": " + text->Value());
-      }
-      for (auto& child : object.Children()) visit(*child);
-    };
-    visit(root);
-    return clipped;
-  }
 
   static bool OffWhite(Rgba8 p) { return p.r > 240 && p.g > 235 && p.b > 225; }
 

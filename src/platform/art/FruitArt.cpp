@@ -519,6 +519,28 @@ SpritePtr FruitArt::Preview(int kind) {
   return sprite;
 }
 
+SpritePtr FruitArt::Silhouette(int kind) {
+  const Look& look = LookOf(kind);
+  static std::array<SpritePtr, kKinds> cache;
+  SpritePtr& sprite = cache[kind - 1];
+  constexpr int kSize = 256;
+  if (!sprite)
+    sprite = Sprite::Lazy(
+        kSize, kSize,
+        [kind, r = kSize / 2.0f / look.margin] {
+          // Screen y grows downwards, the outline's upwards.
+          std::vector<Vec2> body;
+          for (const Vec2& v : Outline(kind))
+            body.push_back({kSize / 2 + v.x * r, kSize / 2 - v.y * r});
+          Painter painter(kSize, kSize);
+          painter.FillColor([&](float x, float y) { return shape::Polygon(x, y, body); },
+                            Color::White());
+          return painter.Finish();
+        },
+        100, {0.5f, 0.5f}, {}, "Silhouette " + std::to_string(kind));
+  return sprite;
+}
+
 const std::vector<Vec2>& FruitArt::Outline(int kind) {
   LookOf(kind);
   static std::array<std::vector<Vec2>, kKinds> cache;

@@ -29,6 +29,8 @@ class FruitArt {
   static const std::vector<Vec2>& Outline(int kind);
   // The picture for the next-fruit preview ("Next/k"): all kinds at one size, centred.
   static SpritePtr Preview(int kind);
+  // The fruit's body alone in white, framed like Preview: tint it for a locked fruit.
+  static SpritePtr Silhouette(int kind);
   // The fruit's main colour (for merge rings and the like).
   static Color MainColor(int kind);
   // Body radius at world angle `radians` (0 = right, counter-clockwise), in body radii.

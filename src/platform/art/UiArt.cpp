@@ -376,6 +376,24 @@ SpritePtr MakeItemIcon() {  // a little gift box with a bow: the item button
   return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Item");
 }
 
+SpritePtr MakeLock() {  // a padlock: a round shackle over a body with a keyhole
+  const int s = 128;
+  Painter p(s, s);
+  p.FillColor(
+      [](float x, float y) {
+        const float shackle =
+            shape::Intersect(std::abs(shape::Circle(x, y, 64, 50, 26)) - 8, y - 62);
+        const float legs =
+            shape::Intersect(std::abs(std::abs(x - 64) - 26) - 8, shape::Intersect(y - 70, 48 - y));
+        const float body = shape::RoundedBox(x, y, 64, 86, 42, 32, 10);
+        const float keyhole =
+            shape::Union(shape::Circle(x, y, 64, 80, 9), shape::RoundedBox(x, y, 64, 94, 4, 12, 3));
+        return shape::Subtract(shape::Union(shape::Union(shackle, legs), body), keyhole);
+      },
+      Color::White(), 0, 0, s, s);
+  return Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Lock");
+}
+
 }  // namespace
 
 float UiArt::PanelInset() {
@@ -435,7 +453,8 @@ SpritePtr UiArt::Icon(const char* name) {
   static const std::map<std::string, SpritePtr (*)()> makers{
       {"Coin", MakeCoin},   {"Diamond", MakeDiamond}, {"Heart", MakeHeart},
       {"Star", MakeStar},   {"Restart", MakeRestart}, {"Close", MakeClose},
-      {"Music", MakeMusic}, {"Sound", MakeSound},     {"Item", MakeItemIcon}};
+      {"Music", MakeMusic}, {"Sound", MakeSound},     {"Item", MakeItemIcon},
+      {"Lock", MakeLock}};
   auto it = makers.find(name);
   if (it == makers.end()) return nullptr;
   return Cached(std::string("Icon/") + name, it->second);
@@ -525,7 +544,7 @@ void UiArt::RegisterResources(Resources& resources) {
   add("Textures/Field/Guide", &UiArt::Guide);
   add("Textures/Field/Line", &UiArt::DashedLine);
   for (const char* name :
-       {"Coin", "Diamond", "Heart", "Star", "Restart", "Close", "Music", "Sound", "Item"})
+       {"Coin", "Diamond", "Heart", "Star", "Restart", "Close", "Music", "Sound", "Item", "Lock"})
     resources.Register<Sprite>(std::string("Textures/Icons/") + name,
                                [name] { return Icon(name); });
 }

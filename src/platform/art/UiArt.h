@@ -15,7 +15,7 @@ class Resources;
 // Resource paths (RegisterResources): "Textures/UI/<Name>" for Panel, ButtonPrimary,
 // ButtonSecondary, ButtonLight, RoundFrame, Background, Pill, Knob, Disc;
 // "Textures/Effects/Ring"; "Textures/Field/Guide", "Textures/Field/Line";
-// "Textures/Icons/<Name>" for Coin, Diamond, Heart, Star, Restart, Close, Music, Sound, Item.
+// "Textures/Icons/<Name>" for Coin, Diamond, Heart, Star, Restart, Close, Music, Sound, Item, Lock.
 class UiArt {
  public:
   // Off-white rounded panel with a soft drop shadow.
@@ -40,7 +40,7 @@ class UiArt {
   static SpritePtr Guide();
   static SpritePtr DashedLine();
   // Icons, 128 pixels: coloured ones (coin, diamond, heart, star) and white ones to sit on
-  // buttons (restart, close, music, sound, item).
+  // buttons (restart, close, music, sound, item, lock).
   static SpritePtr Icon(const char* name);
 
   // The play field's box: glass walls on a wooden floor, open at the top. Sizes in world units:

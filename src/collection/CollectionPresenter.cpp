@@ -1,0 +1,98 @@
+#include "collection/CollectionPresenter.h"
+
+#include <string>
+
+#include "app/GameConstants.h"
+#include "collection/CollectionHeaderPresenter.h"
+#include "collection/CollectionView.h"
+#include "collection/LevelupDialogPresenter.h"
+#include "collection/PlayerData.h"
+#include "collection/ShopUseCase.h"
+#include "platform/Engine.h"
+
+namespace zabo {
+
+void CollectionPresenter::Inject(Container& container) {
+  container.Call(*this, &CollectionPresenter::Construct);
+}
+
+void CollectionPresenter::OnCreate() {
+  if (_playerData && _playerData->IsLevelMax()) DisableLevelUp();
+  if (!_view) return;
+  Ref<CollectionPresenter> self(this);
+  if (Button* back = _view->BackButton())
+    back->OnClick().Add([self] {
+      if (self) self->OnBackButtonClicked();
+    });
+  if (Button* levelUp = _view->LevelUpButton())
+    levelUp->OnClick().Add([self] {
+      if (self) self->OnLevelUpButtonClicked();
+    });
+}
+
+void CollectionPresenter::OnStart() {
+  ShowFruits();
+  UpdateLevelupView();
+}
+
+void CollectionPresenter::OnLevelUpButtonClicked() {
+  if (!LevelUp()) return;  // short of coins, or at the top: nothing to say
+  if (_levelupDialogPresenter) _levelupDialogPresenter->Open();
+  if (_playerData && _playerData->IsLevelMax()) DisableLevelUp();
+}
+
+void CollectionPresenter::OnBackButtonClicked() {
+  Close();
+  GetEngine().LoadScene("Title");
+}
+
+void CollectionPresenter::ShowFruits() {
+  if (!_view || !_playerData) return;
+  for (int level = 1; level <= GameConstants::MaxShopLevel; ++level)
+    _view->VisibleFruits(level, false);
+  const int current = _playerData->GetShopLevel();
+  for (int level = 1; level <= current; ++level) _view->VisibleFruits(level, true);
+}
+
+void CollectionPresenter::UpdateLevelupView() {
+  if (!_view || !_playerData || !_shopUseCase) return;
+  int price = 0;
+  if (!_shopUseCase->GetShopLevelPrice(_playerData->GetShopLevel() + 1, price)) {
+    _view->HideNextLevelPrice();
+    return;
+  }
+  if (Text* text = _view->NextLevelPriceText()) text->Value(std::to_string(price));
+}
+
+bool CollectionPresenter::LevelUp() {
+  if (!_playerData || !_shopUseCase) return false;
+  const int level = _playerData->GetShopLevel();
+  int price = 0;
+  if (!_shopUseCase->GetShopLevelPrice(level + 1, price)) return false;
+  if (_playerData->GetMoney() < price) return false;
+  // The level first: a save that refuses it (at the top) leaves the coins alone.
+  if (!_playerData->LevelUpShop()) return false;
+  _playerData->SaveAddMoney(-price);
+  UpdateView(price);
+  return true;
+}
+
+void CollectionPresenter::UpdateView(int nextLevelPrice) {
+  if (collectionHeaderPresenter) collectionHeaderPresenter->UpdateView();
+  if (_view && _view->NextLevelPriceText())
+    _view->NextLevelPriceText()->Value(std::to_string(nextLevelPrice));
+  ShowFruits();
+  UpdateLevelupView();
+}
+
+void CollectionPresenter::DisableLevelUp() {
+  if (!_view) return;
+  if (Button* levelUp = _view->LevelUpButton()) levelUp->Interactable(false);
+  _view->HideNextLevelPrice();
+}
+
+void CollectionPresenter::Close() {
+  if (_view) _view->Object().SetActive(false);
+}
+
+}  // namespace zabo

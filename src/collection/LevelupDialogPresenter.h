@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace zabo {
+
+class LevelupDialogView;
+
+// Opens the level-up dialog on the fruit of the level just reached; OK only closes it.
+class LevelupDialogPresenter : public Component {
+  ZABO_COMPONENT(LevelupDialogPresenter)
+ public:
+  Ref<LevelupDialogView> _view;
+
+  void Open();
+  void Close();
+  bool IsShow() const;
+
+ protected:
+  void OnCreate() override;
+};
+
+}  // namespace zabo

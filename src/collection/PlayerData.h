@@ -1,0 +1,18 @@
+#pragma once
+
+namespace zabo {
+
+// The player's coins and shop level as the collection sees them. Nothing is kept here: every
+// call reads or writes the save data, so what the store or a reward changed is seen at once.
+class PlayerData {
+ public:
+  int GetMoney() const;
+  int GetShopLevel() const;
+  // The new total; the save data raises its MoneyUpdated.
+  int SaveAddMoney(int money);
+  // False at the top level.
+  bool LevelUpShop();
+  bool IsLevelMax() const;
+};
+
+}  // namespace zabo

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameConstants.h"
+#include "collection/CollectionFixture.h"
+#include "platform/Localization.h"
+#include "platform/Presentation.h"
+#include "platform/render/Bitmap.h"
+#include "support/FrameCapture.h"
+#include "support/TextFit.h"
+
+namespace zabo::test {
+namespace {
+
+// Renders the collection offscreen at the first level, half way and at the top, in English and
+// Japanese, and checks that every text fits. ZABO_KEEP_SCREENSHOT=DIR keeps the pictures
+// (collection-1-English.png, ...).
+class CollectionLookTest : public CollectionTest,
+                           public ::testing::WithParamInterface<const char*> {
+ protected:
+  CollectionLookTest() {
+    Presentation::RegisterResources(engine_.GetResources());
+    texts_->LoadFile(Localization::DefaultTablePath());
+    texts_->SetLanguage(GetParam());
+    engine_.ProjectContainer().BindInstance<Localization>(texts_);
+  }
+
+  Bitmap Capture(const std::string& name) { return CaptureFrame(engine_, name + "-" + GetParam()); }
+
+  std::shared_ptr<Localization> texts_ = std::make_shared<Localization>();
+};
+
+TEST_P(CollectionLookTest, EachLevelShowsItsFruitsAndEveryTextFits) {
+  for (const int level : {1, 6, GameConstants::MaxShopLevel}) {
+    SCOPED_TRACE(level);
+    Open(12345, level);
+    const Bitmap image = Capture("collection-" + std::to_string(level));
+    ASSERT_EQ(image.Width(), 1080);
+    EXPECT_EQ(ClippedTexts(View().Object()), std::vector<std::string>{});
+    EXPECT_NE(View()._fruitsList[0]->GetComponentInChildren<Text>()->Value(), "FruitName1");
+  }
+}
+
+TEST_P(CollectionLookTest, TheLevelUpDialogShowsTheNewFruit) {
+  Open(1'000'000, 5);
+  Press(View().LevelUpButton());
+  ASSERT_TRUE(LevelupDialog().IsShow());
+  Capture("collection-levelup");
+  EXPECT_EQ(ClippedTexts(LevelupDialog()._view->Object()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CollectionLookTest,
+                         ::testing::Values(Localization::kEnglish, Localization::kJapanese),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace zabo::test

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/GameConstants.h"
+#include "collection/CollectionFixture.h"
+
+namespace zabo::test {
+namespace {
+
+const int kTop = GameConstants::MaxShopLevel;
+
+TEST_F(CollectionTest, OpensOnTheFruitsOfTheLevelTheCoinsAndTheNextPrice) {
+  Open(1234, 3);
+  EXPECT_EQ(ShownFruits(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(Header().CoinText()->Value(), "1234");
+  EXPECT_EQ(Header().LevelText()->Value(), "3/" + std::to_string(kTop));
+  EXPECT_TRUE(PriceShown());
+  EXPECT_EQ(Price(), "5000");  // of level 4
+  EXPECT_TRUE(View().LevelUpButton()->Interactable());
+  EXPECT_FALSE(LevelupDialog().IsShow());
+}
+
+TEST_F(CollectionTest, ALevelUpNeedsThePriceAndPaysItAfterTheLevelRises) {
+  Open(2999, 1);
+  ASSERT_EQ(Price(), "3000");
+  Press(View().LevelUpButton());
+  EXPECT_EQ(save_->Load<int>("Money"), 2999);  // one coin short: nothing at all
+  EXPECT_EQ(save_->Load<int>("Level"), 1);
+  EXPECT_EQ(ShownFruits(), std::vector<int>{1});
+  EXPECT_FALSE(LevelupDialog().IsShow());
+  EXPECT_TRUE(View().LevelUpButton()->Interactable());
+
+  save_->Save("Money", 3000);  // exactly the price is enough
+  Press(View().LevelUpButton());
+  EXPECT_EQ(save_->Load<int>("Money"), 0);
+  EXPECT_EQ(save_->Load<int>("Level"), 2);
+  EXPECT_EQ(ShownFruits(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Header().CoinText()->Value(), "0");
+  EXPECT_EQ(Header().LevelText()->Value(), "2/" + std::to_string(kTop));
+  EXPECT_EQ(Price(), "4000");
+  EXPECT_TRUE(LevelupDialog().IsShow());
+  EXPECT_EQ(LevelupDialog()._view->_fruitNameText->Value(), "FruitName2");  // no term table here
+}
+
+TEST_F(CollectionTest, TheLastLevelUpHidesThePriceAndTurnsTheButtonOff) {
+  Open(1'000'000, kTop - 1);
+  Press(View().LevelUpButton());
+  EXPECT_EQ(save_->Load<int>("Level"), kTop);
+  EXPECT_EQ(save_->Load<int>("Money"), 1'000'000 - (2000 + 1000 * (kTop - 1)));
+  EXPECT_TRUE(LevelupDialog().IsShow());
+  EXPECT_FALSE(PriceShown());
+  EXPECT_FALSE(View().LevelUpButton()->Interactable());
+  EXPECT_EQ(ShownFruits().size(), static_cast<std::size_t>(kTop));
+}
+
+TEST_F(CollectionTest, EnteredAtTheTopEverythingIsShownAndNothingIsForSale) {
+  Open(1'000'000, kTop);
+  EXPECT_EQ(ShownFruits().size(), static_cast<std::size_t>(kTop));
+  EXPECT_FALSE(PriceShown());
+  EXPECT_FALSE(View().LevelUpButton()->Interactable());
+  EXPECT_EQ(Header().LevelText()->Value(), std::to_string(kTop) + "/" + std::to_string(kTop));
+  Press(View().LevelUpButton());  // a press that got through anyway changes nothing
+  EXPECT_EQ(save_->Load<int>("Money"), 1'000'000);
+  EXPECT_FALSE(LevelupDialog().IsShow());
+}
+
+TEST_F(CollectionTest, OkOnlyClosesTheDialog) {
+  Open(5000, 1);
+  Press(View().LevelUpButton());
+  ASSERT_TRUE(LevelupDialog().IsShow());
+  Press(LevelupDialog()._view->OkButton());
+  Frames(1);
+  EXPECT_FALSE(LevelupDialog().IsShow());
+  EXPECT_EQ(engine_.ActiveSceneName(), "Collection");
+  EXPECT_EQ(ShownFruits(), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Header().CoinText()->Value(), "2000");
+  EXPECT_EQ(Price(), "4000");
+}
+
+TEST_F(CollectionTest, BackLeadsToTheTitleFromAnyState) {
+  for (const bool dialogOpen : {false, true}) {
+    SCOPED_TRACE(dialogOpen);
+    Open(5000, 1);
+    if (dialogOpen) Press(View().LevelUpButton());
+    Press(View().BackButton());
+    EXPECT_TRUE(engine_.SceneLoadPending());
+    engine_.Frame();
+    EXPECT_EQ(engine_.ActiveSceneName(), "Title");
+  }
+}
+
+}  // namespace
+}  // namespace zabo::test
