@@ -15,49 +15,32 @@ namespace {
 using Record = std::vector<std::string>;
 
 // RFC 4180 records. Line breaks may be LF or CRLF; inside quotes a CRLF is read as LF, so that a
-// table saved on Windows gives the same texts. Stops at an unclosed quote and says where.
+// table saved on Windows gives the same texts.
+//
+// A quoted field may run over several lines (the Japanese texts break lines that way), which makes
+// one stray quote swallow every row up to the next quote without a word. So once the header says
+// how many columns a row has, each line that a quoted field runs into is tried as a row of its own:
+// a line that reads as a whole row starting with a term is taken as one, and so is the end of the
+// text. The quote is then reported with the line it opened on and read as a plain character, and
+// reading goes on from there, so the rows after it are kept.
 struct CsvReader {
   std::string_view text;
   std::size_t pos = 0;
   int line = 1;
-  std::string error;
+  std::size_t width = 0;  // columns of a row; none known while the header is read
+  std::vector<std::string> faults;
 
   bool AtEnd() const { return pos >= text.size(); }
 
-  // False at the end of the text or on an error.
+  // False at the end of the text.
   bool Next(Record& record) {
     record.clear();
     if (AtEnd()) return false;
     std::string field;
     while (true) {
-      if (!AtEnd() && text[pos] == '"') {
-        const int startLine = line;
-        ++pos;
-        while (true) {
-          if (AtEnd()) {
-            error = "a quoted field opened on line " + std::to_string(startLine) + " is not closed";
-            return false;
-          }
-          const char c = text[pos++];
-          if (c == '"') {
-            if (!AtEnd() && text[pos] == '"') {
-              field += '"';
-              ++pos;
-            } else {
-              break;
-            }
-          } else if (c == '\r' && !AtEnd() && text[pos] == '\n') {
-            field += '\n';
-            ++pos;
-            ++line;
-          } else {
-            if (c == '\n') ++line;
-            field += c;
-          }
-        }
-        // Anything between the closing quote and the separator is taken as it stands: lenient
-        // for hand-edited tables, and nothing is lost.
-      }
+      if (!AtEnd() && text[pos] == '"') ReadQuoted(field);
+      // Anything between the closing quote and the separator is taken as it stands: lenient
+      // for hand-edited tables, and nothing is lost.
       while (!AtEnd() && text[pos] != ',' && text[pos] != '\n' && text[pos] != '\r')
         field += text[pos++];
       record.push_back(std::move(field));
@@ -68,6 +51,85 @@ struct CsvReader {
       if (c == '\r' && !AtEnd() && text[pos] == '\n') ++pos;
       ++line;
       return true;
+    }
+  }
+
+ private:
+  // Reads the quoted field at `pos` into `field`, up to its closing quote. A quote that runs away
+  // is noted and `pos` and `line` are left on it, `field` empty, to be read again as plain text.
+  void ReadQuoted(std::string& field) {
+    const std::size_t quote = pos;
+    const int startLine = line;
+    ++pos;
+    while (true) {
+      if (AtEnd()) return RunAway(field, quote, startLine, "is not closed by the end of the table");
+      const char c = text[pos++];
+      if (c == '"') {
+        if (AtEnd() || text[pos] != '"') return;
+        field += '"';
+        ++pos;
+        continue;
+      }
+      if (c == '\r' && !AtEnd() && text[pos] == '\n') continue;  // the LF adds the break
+      field += c;
+      if (c != '\n') continue;
+      ++line;
+      if (width > 0 && ReadsAsRow(pos))
+        return RunAway(
+            field, quote, startLine,
+            "runs into line " + std::to_string(line) + ", which reads as a row of its own");
+    }
+  }
+
+  void RunAway(std::string& field, std::size_t quote, int startLine, const std::string& how) {
+    faults.push_back("line " + std::to_string(startLine) + ": a quoted field " + how +
+                     "; its quote is read as a plain character");
+    field.clear();
+    pos = quote;
+    line = startLine;
+  }
+
+  // Whether the line at `at` holds exactly one row of `width` fields whose first field could be a
+  // term: plain ASCII without a quote, not blank. Every quote must open a field, and close it
+  // before the separator, except for one that opens the last field and runs on past the line. A
+  // line that carries the closing quote of a field running over several lines has that quote inside
+  // a field, so it never reads as a row.
+  bool ReadsAsRow(std::size_t at) const {
+    std::size_t fields = 0;
+    std::size_t p = at;
+    const auto lineEnd = [&](std::size_t i) {
+      return i >= text.size() || text[i] == '\n' || text[i] == '\r';
+    };
+    while (true) {
+      const std::size_t fieldStart = p;
+      ++fields;
+      if (p < text.size() && text[p] == '"') {
+        if (fields == 1) return false;
+        ++p;
+        while (true) {
+          if (lineEnd(p)) return fields == width;
+          if (text[p++] != '"') continue;
+          if (p < text.size() && text[p] == '"') {
+            ++p;
+            continue;
+          }
+          break;
+        }
+        if (!lineEnd(p) && text[p] != ',') return false;
+      } else {
+        while (!lineEnd(p) && text[p] != ',') {
+          const auto c = static_cast<unsigned char>(text[p]);
+          if (c == '"') return false;
+          if (fields == 1 && (c < 0x20 || c >= 0x7F)) return false;
+          ++p;
+        }
+        if (fields == 1) {
+          const std::string_view term = text.substr(fieldStart, p - fieldStart);
+          if (term.empty() || term.front() == ' ' || term.back() == ' ') return false;
+        }
+      }
+      if (lineEnd(p)) return fields == width;
+      ++p;  // the separator
     }
   }
 };
@@ -139,6 +201,7 @@ bool Localization::LoadText(std::string_view csv, std::string_view source) {
     return false;
   }
   languages_.assign(header.begin() + 1, header.end());
+  reader.width = header.size();
   Record record;
   while (true) {
     const int line = reader.line;
@@ -151,11 +214,8 @@ bool Localization::LoadText(std::string_view csv, std::string_view source) {
       Log::Warning(std::string(source) + ": line " + std::to_string(line) + ": term \"" + term +
                    "\" appears again; the first row is kept");
   }
-  if (!reader.error.empty()) {
-    Log::Error(std::string(source) + ": " + reader.error + "; the rows after it are not read");
-    return false;
-  }
-  return true;
+  for (const auto& fault : reader.faults) Log::Error(std::string(source) + ": " + fault);
+  return reader.faults.empty();
 }
 
 void Localization::ChooseLanguage(std::string_view language) {

@@ -48,13 +48,53 @@ TEST(LocalizationTest, BrokenTablesAreReportedNotFatal) {
   LogCapture log;
   EXPECT_FALSE(l.LoadText("Key,English\nA,B\n"));
   EXPECT_EQ(log.Count(LogLevel::Error, "Term"), 1);
-  // Rows before an unclosed quote are kept.
-  EXPECT_FALSE(l.LoadText("Term,English\nA,Alpha\nB,\"Beta\nC,Gamma\n"));
-  EXPECT_EQ(log.Count(LogLevel::Error, "line 3"), 1);
-  l.SetLanguage("English");
-  EXPECT_EQ(l.Translate("A"), "Alpha");
-  EXPECT_FALSE(l.HasTerm("B"));
   EXPECT_FALSE(l.LoadFile("/nonexistent/terms.csv"));
+}
+
+TEST(LocalizationTest, RunawayQuoteIsReportedWhereItOpensAndLosesNoRow) {
+  struct Case {
+    const char* csv;
+    const char* fault;  // the start of the one error logged
+    std::vector<std::pair<std::string, std::string>> english, japanese;
+  };
+  const std::vector<Case> cases = {
+      // The stray quote would close on D's opening quote and swallow C whole.
+      {"Term,English,Japanese\nA,Alpha,アルファ\nB,\"Beta,ベータ\nC,Gamma,ガンマ\nD,\"Delta\","
+       "デルタ\n",
+       "t.csv: line 3: a quoted field runs into line 4",
+       {{"A", "Alpha"}, {"B", "\"Beta"}, {"C", "Gamma"}, {"D", "Delta"}},
+       {{"B", "ベータ"}, {"C", "ガンマ"}}},
+      // The row it runs into has a text over two lines of its own; CRLF rows count alike.
+      {"Term,English,Japanese\r\nA,\"Alpha,アルファ\r\nB,Beta,\"ベー\r\nタ\"\r\nC,Gamma,ガンマ\r\n",
+       "t.csv: line 2: a quoted field runs into line 3",
+       {{"A", "\"Alpha"}, {"B", "Beta"}, {"C", "Gamma"}},
+       {{"A", "アルファ"}, {"B", "ベー\nタ"}}},
+      // Never closed, and no line after it reads as a row of three columns.
+      {"Term,English,Japanese\nA,Alpha,アルファ\nB,\"Beta\nC,Gamma\n",
+       "t.csv: line 3: a quoted field is not closed by the end of the table",
+       {{"A", "Alpha"}, {"B", "\"Beta"}, {"C", "Gamma"}},
+       {{"A", "アルファ"}}},
+      // Lines inside a text that only look like rows: too few columns, or the closing quote.
+      {"Term,English,Japanese\nA,\"one, two\nthree\nfour, five\",\"ア\nB,x,y\"\nC,Gamma,ガンマ\n",
+       nullptr,
+       {{"A", "one, two\nthree\nfour, five"}, {"C", "Gamma"}},
+       {{"A", "ア\nB,x,y"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.csv);
+    Localization l;
+    LogCapture log;
+    EXPECT_EQ(l.LoadText(c.csv, "t.csv"), c.fault == nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), c.fault ? 1 : 0);
+    if (c.fault) {
+      EXPECT_EQ(log.Count(LogLevel::Error, c.fault), 1);
+    }
+    for (const auto& [language, texts] :
+         {std::pair{"English", &c.english}, {"Japanese", &c.japanese}}) {
+      l.SetLanguage(language);
+      for (const auto& [term, text] : *texts) EXPECT_EQ(l.Translate(term), text) << term;
+    }
+  }
 }
 
 TEST(LocalizationTest, LanguageFromPreferredLocales) {
