@@ -1,7 +1,9 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <chrono>
 #include <numbers>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -79,18 +81,23 @@ void PhysicsWorld::Impl::RemoveOverlap(PairState& state) {
 
 void PhysicsWorld::Impl::ForgetCollider(PolygonCollider& collider, bool notify) {
   // Rare (a piece merges or a collider is switched off) and the pair table is small: a scan
-  // costs less than keeping a per-collider index up to date on every contact.
-  for (auto it = pairs.begin(); it != pairs.end();) {
-    if (!it->first.Has(&collider)) {
-      ++it;
-      continue;
-    }
+  // costs less than keeping a per-collider index up to date on every contact. The pairs found
+  // are taken in the order of their serials, not the table's, since the exits and the list of
+  // overlaps follow it.
+  forgotten.clear();
+  for (const auto& [pair, state] : pairs)
+    if (pair.Has(&collider)) forgotten.push_back(pair);
+  std::sort(forgotten.begin(), forgotten.end(), [](const ColliderPair& x, const ColliderPair& y) {
+    return std::pair(x.a->serial_, x.b->serial_) < std::pair(y.a->serial_, y.b->serial_);
+  });
+  for (const ColliderPair& pair : forgotten) {
+    auto it = pairs.find(pair);
     PairState& state = it->second;
     if (state.active && state.trigger) {
       RemoveOverlap(state);
-      if (notify) disabledExits.push_back({Ref<PolygonCollider>(it->first.a), Ref(it->first.b)});
+      if (notify) disabledExits.push_back({Ref<PolygonCollider>(pair.a), Ref(pair.b)});
     }
-    it = pairs.erase(it);
+    pairs.erase(it);
   }
   std::erase_if(changed, [&](const ColliderPair& p) { return p.Has(&collider); });
 }

@@ -16,12 +16,14 @@
 
 namespace zabo {
 
-// Two colliders, the lower address first, so that (a, b) and (b, a) are one key.
+// Two colliders, the one that entered the world first leading, so that (a, b) and (b, a) are one
+// key and the order in which the two hear of their contact is the same in every run: serials
+// follow the game's own order of events, where addresses follow the allocator's.
 struct ColliderPair {
   PolygonCollider* a = nullptr;
   PolygonCollider* b = nullptr;
   static ColliderPair Of(PolygonCollider* x, PolygonCollider* y) {
-    return std::less<PolygonCollider*>()(x, y) ? ColliderPair{x, y} : ColliderPair{y, x};
+    return x->serial_ < y->serial_ ? ColliderPair{x, y} : ColliderPair{y, x};
   }
   bool Has(const PolygonCollider* c) const { return a == c || b == c; }
   friend bool operator==(const ColliderPair&, const ColliderPair&) = default;
@@ -29,8 +31,8 @@ struct ColliderPair {
 
 struct ColliderPairHash {
   std::size_t operator()(const ColliderPair& p) const {
-    const auto x = reinterpret_cast<std::uintptr_t>(p.a), y = reinterpret_cast<std::uintptr_t>(p.b);
-    return std::hash<std::uintptr_t>()(x ^ (y + 0x9e3779b97f4a7c15ull + (x << 6) + (x >> 2)));
+    const std::uint64_t x = p.a->serial_, y = p.b->serial_;
+    return std::hash<std::uint64_t>()(x ^ (y + 0x9e3779b97f4a7c15ull + (x << 6) + (x >> 2)));
   }
 };
 
@@ -61,7 +63,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
   void RemoveOverlap(PairState& state);
 
   b2World world;
+  std::uint64_t lastColliderSerial = 0;
   std::vector<PhysicsBodyLink*> links;
+  // Looked up, never walked in its own order: whatever leaves it in a row is sorted first.
   std::unordered_map<ColliderPair, PairState, ColliderPairHash> pairs;
   std::vector<ColliderPair> changed;   // pairs whose fixture count reached or left zero
   std::vector<ColliderPair> overlaps;  // active trigger pairs, for the stays of every step
@@ -79,6 +83,7 @@ struct PhysicsWorld::Impl : b2ContactListener {
   };
   std::vector<Snapshot> enters, stays, exits;
   std::vector<Exit> earlyExits;
+  std::vector<ColliderPair> forgotten;  // ForgetCollider's
 };
 
 }  // namespace zabo

@@ -71,6 +71,7 @@ void PolygonCollider::Build() {
     body = ownBody_;
   }
 
+  serial_ = ++world_->lastColliderSerial;
   b2FixtureDef fixture;
   fixture.friction = def_.friction;
   fixture.restitution = def_.restitution;

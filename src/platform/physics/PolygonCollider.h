@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -55,6 +56,8 @@ class PolygonCollider : public Component {
  private:
   friend class PhysicsWorld;
   friend class PhysicsBody;
+  friend struct ColliderPair;
+  friend struct ColliderPairHash;
   void Build();
   // With `notify`, overlaps it leaves are reported as exits (disabling, not freeing).
   void Release(bool notify);
@@ -67,6 +70,8 @@ class PolygonCollider : public Component {
   PhysicsBodyLink ownLink_;
   bool wanted_ = false;  // between OnEnable and OnDisable
   unsigned epoch_ = 0;   // rises whenever the fixtures go, so stale events are dropped
+  // Given by the world each time the fixtures are built: orders the collider's pairs.
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace zabo
