@@ -1,21 +1,35 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace zabo {
 
 // A service container. Bindings are single instances per container: BindSingle creates its
 // object lazily on the first Resolve, BindInstance hands out an object made elsewhere. A scene's
-// container has the project-wide one as parent and is discarded with its scene.
+// container has the project-wide one as parent and is discarded with its scene; it lets go of
+// its objects in the reverse order of their binding or creation, the newest first, so that a
+// service can rely on what it resolved while it was made.
 class Container {
  public:
   explicit Container(Container* parent = nullptr) : parent_(parent) {}
+  ~Container() {
+    // The table's own order would follow the hashes of the type names.
+    std::vector<Binding*> held;
+    for (auto& [type, binding] : bindings_)
+      if (binding.instance) held.push_back(&binding);
+    std::sort(held.begin(), held.end(),
+              [](const Binding* a, const Binding* b) { return a->serial > b->serial; });
+    for (Binding* binding : held) binding->instance.reset();
+  }
   Container(const Container&) = delete;
   Container& operator=(const Container&) = delete;
 
@@ -44,12 +58,13 @@ class Container {
   }
   template <class T>
   void BindInstance(std::shared_ptr<T> instance) {
-    bindings_[typeid(T)] = Binding{nullptr, std::static_pointer_cast<void>(instance)};
+    bindings_[typeid(T)] = Binding{nullptr, std::static_pointer_cast<void>(instance), ++serial_};
   }
   // Binds a reference to an object whose lifetime someone else keeps (a component, say).
   template <class T>
   void BindInstance(T& instance) {
-    bindings_[typeid(T)] = Binding{nullptr, std::shared_ptr<void>(&instance, [](void*) {})};
+    bindings_[typeid(T)] =
+        Binding{nullptr, std::shared_ptr<void>(&instance, [](void*) {}), ++serial_};
   }
 
   template <class T>
@@ -68,7 +83,10 @@ class Container {
     auto it = bindings_.find(typeid(T));
     if (it == bindings_.end()) return parent_ ? parent_->TryResolve<T>() : nullptr;
     Binding& b = it->second;
-    if (!b.instance) b.instance = b.factory(*this);
+    if (!b.instance) {
+      b.instance = b.factory(*this);
+      b.serial = ++serial_;
+    }
     return static_cast<T*>(b.instance.get());
   }
   template <class T>
@@ -92,8 +110,10 @@ class Container {
   struct Binding {
     std::function<std::shared_ptr<void>(Container&)> factory;
     std::shared_ptr<void> instance;
+    std::uint64_t serial = 0;  // when the instance was bound or made
   };
   Container* parent_;
+  std::uint64_t serial_ = 0;
   std::unordered_map<std::type_index, Binding> bindings_;
 };
 

@@ -328,6 +328,38 @@ TEST_F(EngineTest, SceneContainerIsNewOnEachLoadProjectContainerIsKept) {
   (void)firstCounter;
 }
 
+// Services leave the container newest first, by when each was bound or made, never in the order
+// of the container's table.
+template <int N>
+struct Leaver {
+  explicit Leaver(std::vector<int>& gone) : gone(gone) {}
+  ~Leaver() { gone.push_back(N); }
+  std::vector<int>& gone;
+};
+
+TEST(ContainerTest, ServicesAreReleasedNewestFirst) {
+  std::vector<int> gone;
+  {
+    Container c;
+    auto single = [&]<int N>() {
+      c.BindSingle<Leaver<N>>([&](Container&) { return std::make_shared<Leaver<N>>(gone); });
+    };
+    single.operator()<1>();
+    single.operator()<2>();
+    single.operator()<3>();
+    c.BindSingle<Leaver<4>>([&](Container& in) {
+      in.Resolve<Leaver<1>>();  // made inside 4's making: older than 4
+      return std::make_shared<Leaver<4>>(gone);
+    });
+    c.BindInstance(std::make_shared<Leaver<5>>(gone));
+    c.Resolve<Leaver<3>>();
+    c.Resolve<Leaver<4>>();
+    c.BindInstance(std::make_shared<Leaver<6>>(gone));
+    // 2 is never asked for, so never made.
+  }
+  EXPECT_EQ(gone, (std::vector<int>{6, 4, 1, 3, 5}));
+}
+
 TEST_F(EngineTest, UnknownSceneIsRefusedAndNothingChanges) {
   LogCapture log;
   Enter("A", [](Engine& e) { e.CreateObject("a"); });

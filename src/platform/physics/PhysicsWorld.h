@@ -31,8 +31,10 @@ class SceneObject;
 //    is disabled or its object deactivated. A collider that is destroyed takes its pairs with it
 //    silently: neither side hears of it.
 // Within one dispatch: exits caused by disabling since the previous step come first, then the
-// first contacts, the stays, and the exits of this step. A collider made of several fixtures
-// counts as one collider throughout.
+// first contacts, the stays, and the exits of this step. Of the two sides of a pair, the collider
+// whose fixtures were built first (enabled first) hears first, and the pairs that one disabling
+// ends are reported in that order too; nothing here follows memory addresses, so a run repeats
+// in any process. A collider made of several fixtures counts as one collider throughout.
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(Engine& engine);

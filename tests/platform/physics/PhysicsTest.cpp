@@ -359,6 +359,61 @@ class Merger : public Component {
   bool done_ = false;
 };
 
+// Notes first contacts and exits of every object it is on in one list: "hearer<-other".
+class Journal : public Component {
+  ZABO_COMPONENT(Journal)
+ public:
+  explicit Journal(std::vector<std::string>* lines = nullptr) : lines_(lines) {}
+
+ protected:
+  void OnCollisionEnter(const Collision& c) override { Note("enter ", *c.object); }
+  void OnTriggerExit(PolygonCollider& other) override { Note("exit ", other.Object()); }
+
+ private:
+  void Note(const char* what, const SceneObject& other) {
+    if (lines_) lines_->push_back(what + Object().Name() + "<-" + other.Name());
+  }
+  std::vector<std::string>* lines_;
+};
+
+// Who hears of a pair first follows the order in which the colliders were switched on, so that
+// a run repeats whatever addresses the allocator hands out; both orders are tried, which no
+// order of addresses can satisfy by chance.
+TEST_F(PhysicsTest, ThePairsCallbacksFollowTheOrderInWhichTheCollidersWereEnabled) {
+  engine_.Physics().Gravity({0, 0});
+  struct Case {
+    std::vector<std::string> enableOrder;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {{"a", "b", "z1", "z2"},
+       {"enter a<-b", "enter b<-a", "exit a<-z1", "exit z1<-a", "exit a<-z2", "exit z2<-a"}},
+      {{"b", "a", "z2", "z1"},
+       {"enter b<-a", "enter a<-b", "exit a<-z2", "exit z2<-a", "exit a<-z1", "exit z1<-a"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    std::vector<SceneObject*> made;
+    auto withJournal = [&](SceneObject& o) {
+      o.GetComponent<PolygonCollider>()->Enabled(false);
+      o.AddComponent<Journal>(&lines);
+      made.push_back(&o);
+    };
+    withJournal(Ball("a", {0, 0, 0}));
+    withJournal(Ball("b", {0.9f, 0, 0}));  // overlapping a: they touch in the first step
+    withJournal(Zone("z1", {0, 0, 0}, 3, 3));
+    withJournal(Zone("z2", {0, 0, 0}, 3, 3));
+    for (const std::string& name : c.enableOrder)
+      engine_.Find(name)->GetComponent<PolygonCollider>()->Enabled(true);
+    Steps(1);
+    engine_.Find("a")->GetComponent<PolygonCollider>()->Enabled(false);
+    Steps(1);
+    EXPECT_EQ(lines, c.expected) << c.enableOrder[0];
+    for (SceneObject* o : made) engine_.Destroy(*o);
+    Steps(1);
+  }
+}
+
 TEST_F(PhysicsTest, CallbacksThatDestroyAndCreateBodiesLeaveTheWorldSound) {
   LogCapture log;
   Floor(3);
