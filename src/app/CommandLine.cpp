@@ -108,6 +108,10 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
           ->type_name("N");
   app.add_option("--log-level", o.logLevel, "Lowest level of log lines printed")
       ->check(CLI::IsMember({"info", "warning", "error"}));
+  app.footer(
+      "At quit one summary line is printed: frames=N scene=NAME ... SIGINT and SIGTERM end the run "
+      "after the frame under way, still with its summary line, and exit with 130 and 143; a "
+      "bad option or value exits at once with 2.");
   try {
     app.parse(argc, argv);
     CheckFiles(o);

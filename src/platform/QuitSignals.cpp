@@ -26,7 +26,12 @@ void QuitSignals::Install() {
   // Once caught, the signal falls back to its default: a second one ends the process. Calls it
   // cuts short (a file write, a sleep) go on, since the run itself goes on to the frame's end.
   action.sa_flags = SA_RESETHAND | SA_RESTART;
-  for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+  for (int signal : {SIGINT, SIGTERM}) {
+    // A signal ignored on entry (SIGINT for a job started in the background, say) stays ignored.
+    struct sigaction before {};
+    if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 int QuitSignals::Received() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -50,6 +52,20 @@ TEST(DataFolderTest, OverrideIsCreatedAndUsed) {
   DataFolder::Override(inner);
   EXPECT_EQ(DataFolder::Path(), inner);
   EXPECT_TRUE(std::filesystem::is_directory(inner));
+  DataFolder::Override({});
+}
+
+// A folder the player named is where the saves go or nowhere: never a folder of the working
+// directory that nobody asked for.
+TEST(DataFolderTest, AGivenFolderThatCannotBeMadeIsKeptAndLogged) {
+  test::TempFolder folder;
+  std::ofstream(folder / "file") << "in the way";
+  const auto blocked = folder / "file/data";
+  EXPECT_NE(DataFolder::Prepare(blocked), "");
+  LogCapture log;
+  DataFolder::Override(blocked);
+  EXPECT_EQ(DataFolder::Path(), blocked);
+  EXPECT_EQ(log.Count(LogLevel::Error, blocked.string()), 1);
   DataFolder::Override({});
 }
 
