@@ -48,9 +48,18 @@ void BreadController::AddExplosionForce2D(Vec3 explosionOrigin, float explosionF
   rigidbody_->AddImpulse({direction.x * force, direction.y * force});
 }
 
+void BreadController::OnFixedUpdate() {
+  if (!rigidbody_ || idNumber <= 0) return;
+  for (PolygonCollider* other : rigidbody_->TouchingColliders()) ClaimPartner(other->Object());
+}
+
 void BreadController::OnCollisionEnter(const Collision& collision) {
   SceneObject& other = *collision.object;
   if (!isAwake && other.Tag() != PlayTags::kSideStage) isAwake = true;
+  ClaimPartner(other);
+}
+
+void BreadController::ClaimPartner(SceneObject& other) {
   if (other.Tag() != PlayTags::kRepublic) return;
   BreadController* partner = other.GetComponent<BreadController>();
   if (!partner || partner->republicNumber != republicNumber) return;

@@ -51,12 +51,16 @@ class BreadController : public Component {
   int GetHitRepublicIDNumber() const { return hitRepublicIDNumber; }
 
  protected:
+  // Claims run when a contact begins and again on every step while it lasts: a claim refused
+  // at the first touch (the partner was busy with a third piece) is made once the way is clear.
+  void OnFixedUpdate() override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnTriggerStay(PolygonCollider& zone) override;
   void OnTriggerExit(PolygonCollider& zone) override;
 
  private:
   MainManager* FindMainManager();
+  void ClaimPartner(SceneObject& other);
   void ShowRedZoneWarning();
   void Tint(Color color);
 

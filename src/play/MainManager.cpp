@@ -175,7 +175,12 @@ void MainManager::UpdateMergeAllPieces() {
         break;
       }
     }
-    if (!merged) breadPieceList[i].hitRepublicIDNumber = BreadPiece::kNoPartner;
+    if (merged) continue;
+    breadPieceList[i].hitRepublicIDNumber = BreadPiece::kNoPartner;
+    // The piece's own claim goes too: left naming a partner that is gone or did not claim back,
+    // it would refuse every other piece of its kind that touches it.
+    if (BreadController* piece = breadPieceList[i].breadController.Get())
+      piece->hitRepublicIDNumber = BreadPiece::kNoPartner;
   }
   DeleteBreads(tmpDeleteIDNumber);
 }

@@ -77,6 +77,42 @@ TEST_F(PiecesTest, NoPieceMergesTwiceInOnePass) {
   EXPECT_EQ(Field().GetScore(), 6);
 }
 
+TEST_F(PiecesTest, ClaimsOnPiecesThatMergedElsewhereDoNotKeepTwinsApart) {
+  // A once claimed E and B once claimed C; C and E then merge with each other, and only after
+  // that do A and B touch. Neither old claim may stand in the way of A and B merging.
+  const float r = L::FruitRadius(1), y = L::kFloorTop + r + 0.01f;
+  BreadController& c = Spawn(1, {-L::kInnerHalfWidth + r + 0.05f, y, 0});
+  BreadController& e = Spawn(1, {-L::kInnerHalfWidth + 4 * r, y, 0});
+  auto [a, b] = Pair(1, 0.6f);
+  auto claim = [&](BreadController& from, const BreadController& to) {
+    from.hitRepublicIDNumber = to.GetIDNmber();
+    Field().SetHitBreadIDNumber(from.GetIDNmber(), to.GetIDNmber());
+  };
+  claim(c, e);
+  claim(e, c);
+  claim(*a, e);
+  claim(*b, c);
+  Frames(4);
+  EXPECT_EQ(PiecesOfKind(1), 0);
+  EXPECT_EQ(PiecesOfKind(2), 2);
+  EXPECT_EQ(Field().GetScore(), 2);
+}
+
+TEST_F(PiecesTest, TwinsWhoseFirstTouchCameToNothingMergeWhileTheyTouch) {
+  // The claims of a first touch can come to nothing (each partner was busy with a third piece
+  // at that moment); here the first touch simply goes unheard.
+  auto [a, b] = Pair(1);
+  a->Enabled(false);
+  b->Enabled(false);
+  Frames(3);
+  ASSERT_EQ(PiecesOfKind(1), 2);
+  a->Enabled(true);
+  b->Enabled(true);
+  Frames(3);
+  EXPECT_EQ(PiecesOfKind(1), 0);
+  EXPECT_EQ(PiecesOfKind(2), 1);
+}
+
 TEST_F(PiecesTest, ExplosionPushScalesWithDistanceFromTheOrigin) {
   engine_.Physics().Gravity({0, 0});
   const Vec3 origin{0, 0, 0};

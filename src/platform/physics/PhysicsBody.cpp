@@ -132,4 +132,20 @@ bool PhysicsBody::Awake() const {
   return body_ && body_->IsAwake();
 }
 
+std::vector<PolygonCollider*> PhysicsBody::TouchingColliders() const {
+  std::vector<PolygonCollider*> touching;
+  if (!body_) return touching;
+  for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
+    b2Contact& contact = *edge->contact;
+    if (!contact.IsTouching() || !contact.IsEnabled()) continue;
+    b2Fixture* other =
+        contact.GetFixtureA()->GetBody() == body_ ? contact.GetFixtureB() : contact.GetFixtureA();
+    if (contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor()) continue;
+    auto* collider = reinterpret_cast<PolygonCollider*>(other->GetUserData().pointer);
+    if (collider && std::find(touching.begin(), touching.end(), collider) == touching.end())
+      touching.push_back(collider);
+  }
+  return touching;
+}
+
 }  // namespace zabo

@@ -53,6 +53,10 @@ class PhysicsBody : public Component {
   void AddImpulse(Vec2 impulse);
   Vec2 WorldPosition() const;
   bool Awake() const;
+  // The solid colliders of other bodies that touch this body's solid colliders as of the last
+  // step, each once, in the order of Box2D's contacts (so the same in every run). A sleeping
+  // pile keeps its contacts. The pointers are valid until the world next changes.
+  std::vector<PolygonCollider*> TouchingColliders() const;
 
   const PhysicsBodyDef& Def() const { return def_; }
   b2Body* Box2DBody() const { return body_; }  // for platform/physics only
