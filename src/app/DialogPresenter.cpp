@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/BackLayer.h"
 #include "app/DialogView.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -63,6 +64,9 @@ DialogPresenter* DialogPresenter::ShowDialog(const std::string& description,
       if (view->OKButton()) view->OKButton()->OnClick().Add(closeWith(nullptr));
       break;
   }
+  // Back answers as the button that says no, or the one button there is.
+  Button* back = dialogType == DialogType::YesNo ? view->NoButton() : view->OKButton();
+  if (back) BackLayer::AnswerWith(copy, *back);
   copy.SetActive(true);
   return dialog;
 }

@@ -12,7 +12,8 @@ class DialogView;
 
 // The message dialog service, reached through DialogPresenter::Instance(): every ShowDialog
 // makes a new dialog from the template "Prefabs/UI/Dialog/DialogCanvas", which destroys itself
-// when one of its buttons is pressed. The same class sits on the root of each dialog.
+// when one of its buttons is pressed. The same class sits on the root of each dialog. The Back
+// key answers a dialog as its No button (Yes/No) or its OK button would.
 class DialogPresenter : public SceneSingleton<DialogPresenter> {
   ZABO_COMPONENT(DialogPresenter)
  public:

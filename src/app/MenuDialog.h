@@ -10,8 +10,8 @@ namespace zabo {
 
 class Button;
 
-// The mode menu: Normal or Item, then the play scene. It has no way to cancel: once open, the
-// player leaves it by choosing.
+// The mode menu: Normal or Item, then the play scene. It has no cancel button: once open, the
+// player leaves it by choosing, or by Back (its layer's, which hides it).
 class MenuDialog : public Component {
   ZABO_COMPONENT(MenuDialog)
  public:

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
 
 namespace zabo {
 namespace {
@@ -26,7 +27,8 @@ SoundManager::SoundManager(const SoundManager& other)
       SEList(other.SEList),
       MaxSE(other.MaxSE),
       audioMixerBgmGroup(other.audioMixerBgmGroup),
-      audioMixerSeGroup(other.audioMixerSeGroup) {}
+      audioMixerSeGroup(other.audioMixerSeGroup),
+      buttonClickSE(other.buttonClickSE) {}
 
 AudioSource* SoundManager::BgmSource() const {
   return bgmSource.Get();
@@ -54,6 +56,19 @@ void SoundManager::OnCreate() {
   seDict.clear();
   Index(BGMList, bgmDict);
   Index(SEList, seDict);
+
+  if (!buttonClickSE.empty()) {
+    Ref<SoundManager> self(this);
+    clickSubscription_ = Button::OnAnyClick().Add([self](Button&) {
+      if (self) self->PlaySE(self->buttonClickSE, false);
+    });
+  }
+}
+
+void SoundManager::OnDestroy() {
+  if (clickSubscription_ != 0) Button::OnAnyClick().Remove(clickSubscription_);
+  clickSubscription_ = 0;
+  SceneSingleton::OnDestroy();
 }
 
 void SoundManager::PlaySE(const std::string& seName, bool loop) {

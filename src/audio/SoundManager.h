@@ -31,6 +31,8 @@ class SoundManager : public SceneSingleton<SoundManager> {
   int MaxSE = 10;
   std::shared_ptr<AudioMixerGroup> audioMixerBgmGroup;
   std::shared_ptr<AudioMixerGroup> audioMixerSeGroup;
+  // The effect that every button click plays (Button::OnAnyClick); none when empty.
+  std::string buttonClickSE;
 
   // Plays on the first idle effect source. An unknown name, or a pool that is full and busy,
   // is logged and nothing plays; effects already playing are never cut.
@@ -55,12 +57,14 @@ class SoundManager : public SceneSingleton<SoundManager> {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   Ref<AudioSource> bgmSource;
   std::vector<Ref<AudioSource>> seSources;
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> bgmDict;
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> seDict;
+  int clickSubscription_ = 0;  // 0: none
 };
 
 }  // namespace zabo

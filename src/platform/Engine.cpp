@@ -60,6 +60,17 @@ bool Engine::HasCurrent() {
   return g_current != nullptr;
 }
 
+void Frontend::RequestQuit(Engine& engine) {
+  engine.Quit();
+}
+
+void Engine::RequestQuit() {
+  if (frontend_)
+    frontend_->RequestQuit(*this);
+  else
+    Quit();
+}
+
 void Engine::Guard(std::string_view what, const std::function<void()>& call) {
   try {
     call();
@@ -83,7 +94,7 @@ void Engine::Frame() {
   }
   if (pendingScene_) PerformSceneLoad();
 
-  // 2. Platform events into the input state (pointer, quit, background and foreground).
+  // 2. Platform events into the input state (pointer, back key, quit, background and foreground).
   if (frontend_) frontend_->PollEvents(*this);
   input_.BeginFrame();
   AdvanceClock();

@@ -35,6 +35,8 @@ class Frontend {
   virtual ~Frontend() = default;
   virtual void PollEvents(Engine& engine) = 0;  // feeds Input, may call Quit() or SetPaused()
   virtual void Render(Engine& engine) = 0;
+  // The player asked to leave the app: quit the way the platform quits (by default at once).
+  virtual void RequestQuit(Engine& engine);
 };
 
 struct EngineConfig {
@@ -142,6 +144,9 @@ class Engine {
   // afterwards, for the summary; Shutdown() (or the destructor) ends the run.
   void Run(long long maxFrames = 0);
   void Quit() { quitRequested_ = true; }
+  // The player's quit: through the frontend, so that it takes the same path as closing the
+  // window; Quit() at once without one.
+  void RequestQuit();
   bool QuitRequested() const { return quitRequested_; }
   // While paused (the app is in the background) the game's time stands still.
   void SetPaused(bool paused) { paused_ = paused; }

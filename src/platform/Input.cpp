@@ -1,10 +1,16 @@
 #include "platform/Input.h"
 
+#include <algorithm>
+
 namespace zabo {
 
 void Input::BeginFrame() {
   pressed_ = false;
   released_ = false;
+  backPressed_ = backQueued_ && std::none_of(backBlockers_.begin(), backBlockers_.end(),
+                                             [](const auto& blocked) { return blocked(); });
+  backQueued_ = false;
+  backTaken_ = false;
   for (const PointerEvent& e : queued_) {
     position_ = e.position;
     switch (e.type) {

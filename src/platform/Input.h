@@ -1,14 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/Math.h"
 
 namespace zabo {
 
-// The pointer (mouse or first touch) as the game sees it during one frame. Positions are in canvas
-// pixels: 1080 x 1920, origin at the top left, y downwards. The platform layer and tests queue
-// events; the engine applies them at the start of each frame.
+// The pointer (mouse or first touch) and the back key as the game sees them during one frame.
+// Positions are in canvas pixels: 1080 x 1920, origin at the top left, y downwards. The platform
+// layer and tests queue events; the engine applies them at the start of each frame.
 class Input {
  public:
   enum class EventType { Move, Press, Release };
@@ -35,6 +36,22 @@ class Input {
   Vec2 PressPosition() const { return pressPosition_; }
   Vec2 ReleasePosition() const { return releasePosition_; }
 
+  // The back key: Escape on the desktop, Back on a phone. Presses within one frame count as one.
+  void QueueBack() { backQueued_ = true; }
+  // A back press arrived this frame and nobody has taken it yet.
+  bool BackPressedThisFrame() const { return backPressed_ && !backTaken_; }
+  // Whoever answers this frame's back press takes it, so that nobody else answers it too. On a
+  // phone a press that nobody takes goes on to the system (which leaves the app); on the desktop
+  // it is dropped.
+  void TakeBack() { backTaken_ = true; }
+  bool BackGoesToSystemUntaken() const { return backToSystem_; }
+  void BackGoesToSystemUntaken(bool toSystem) { backToSystem_ = toSystem; }
+  // While any blocker says so, back presses are dropped as they arrive: something that is not
+  // the game's (a full-screen ad) owns the key then, as it owns the pointer.
+  void AddBackBlocker(std::function<bool()> blocked) {
+    backBlockers_.push_back(std::move(blocked));
+  }
+
   // Called by the engine once per frame: clears last frame's edges and applies the queue.
   void BeginFrame();
 
@@ -46,6 +63,11 @@ class Input {
   bool held_ = false;
   bool pressed_ = false;
   bool released_ = false;
+  bool backQueued_ = false;
+  bool backPressed_ = false;
+  bool backTaken_ = false;
+  bool backToSystem_ = false;
+  std::vector<std::function<bool()>> backBlockers_;
 };
 
 }  // namespace zabo

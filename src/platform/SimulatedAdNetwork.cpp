@@ -481,6 +481,13 @@ void SimulatedAdNetwork::AttachTo(Engine& engine, AdClock clock) {
     core->Advance(seconds);
     if (core->onGameClock) core->RunDueJobs(seconds);
   });
+  // A real full-screen ad takes the Back key for itself, as it takes every tap.
+  engine.GetInput().AddBackBlocker([weak = std::weak_ptr<Core>(core_)] {
+    auto core = weak.lock();
+    if (!core) return false;
+    std::lock_guard lock(core->mutex);
+    return core->overlay.has_value();
+  });
 }
 
 std::vector<AdBannerStrip> SimulatedAdNetwork::Banners() const {

@@ -100,7 +100,8 @@ class SimulatedAdNetwork : public AdSdk {
   void Update(float unscaledDeltaTime);
   // Updates the network every frame with the engine's unscaled frame time. On the game clock,
   // loads and callbacks wait for the engine's time rather than the wall clock's, so that a run
-  // with a fixed frame time repeats exactly.
+  // with a fixed frame time repeats exactly. While the overlay shows, the engine's back key is
+  // the ad's: the game gets no back press.
   void AttachTo(Engine& engine, AdClock clock = AdClock::Wall);
   std::vector<AdBannerStrip> Banners() const;
 

@@ -22,6 +22,7 @@ void GameFinishPresenter::OnCreate() {
 
 void GameFinishPresenter::Open() {
   if (_view) _view->Object().SetActive(true);
+  OnOpened.Raise();
 }
 
 void GameFinishPresenter::Close() {

@@ -29,6 +29,9 @@ class GameFinishPresenter : public Component {
   Ref<GameFinishView> _view;
   Ref<ResultPresenter> _resultPresenter;
 
+  // Raised each time the panel opens (the game-over sound).
+  Event<> OnOpened;
+
   void Open();
   void Reopen() { Open(); }
   void Close();

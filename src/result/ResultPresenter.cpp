@@ -1,8 +1,9 @@
 #include "result/ResultPresenter.h"
-#include "platform/SceneObject.h"
 
 #include <string>
 
+#include "platform/SceneObject.h"
+#include "platform/tween/Tweens.h"
 #include "play/MainManager.h"
 #include "play/RecordManager.h"
 #include "result/ResultView.h"
@@ -30,13 +31,26 @@ void ResultPresenter::Open() {
   RecordManager* keeper = RecordManager::Instance();
   int best = keeper ? keeper->LoadBestScore() : 0;
   const int score = _mainManager ? _mainManager->GetScore() : 0;
-  if (score > best) {  // an equal score stores nothing
+  const bool newBest = score > best;  // an equal score stores nothing
+  if (newBest) {
     if (keeper) keeper->SaveBestScore(score);
     best = score;
   }
+  ShowNewBest(newBest);
   if (_view && _view->ScoreText()) _view->ScoreText()->Value(std::to_string(score));
   if (_view && _view->BestScoreText()) _view->BestScoreText()->Value(std::to_string(best));
   Reopen();
+}
+
+void ResultPresenter::ShowNewBest(bool newBest) {
+  SceneObject* mark = _view ? _view->NewBestMark() : nullptr;
+  if (!mark) return;
+  Tweens::Of(GetEngine()).Kill(*mark);
+  mark->SetActive(newBest);
+  if (!newBest) return;
+  // It pops in just after the screen: on real time, since the game's time stands still now.
+  mark->LocalScale({0.2f, 0.2f, 1});
+  Tweens::Scale(*mark, {1, 1, 1}, 0.5f).Delay(0.15f).SetEase(Ease::OutBack).Unscaled();
 }
 
 void ResultPresenter::Reopen() {

@@ -10,7 +10,8 @@ class ResultView;
 class RewardDialogPresenter;
 class WatchBoardPresenter;
 
-// The result screen: the final score and the best of the mode, a new best stored once.
+// The result screen: the final score and the best of the mode, a new best stored once and
+// marked as such.
 class ResultPresenter : public Component {
   ZABO_COMPONENT(ResultPresenter)
  public:
@@ -27,6 +28,9 @@ class ResultPresenter : public Component {
 
  protected:
   void OnCreate() override;
+
+ private:
+  void ShowNewBest(bool newBest);
 };
 
 }  // namespace zabo

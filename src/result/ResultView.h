@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -15,11 +16,13 @@ class ResultView : public Component {
   Ref<Button> _watchBoardButton;
   Ref<Text> _scoreText;
   Ref<Text> _bestScoreText;
+  Ref<SceneObject> _newBestMark;  // hidden unless the score is a new best
 
   Button* OkButton() const { return _okButton.Get(); }
   Button* WatchBoardButton() const { return _watchBoardButton.Get(); }
   Text* ScoreText() const { return _scoreText.Get(); }
   Text* BestScoreText() const { return _bestScoreText.Get(); }
+  SceneObject* NewBestMark() const { return _newBestMark.Get(); }
 };
 
 }  // namespace zabo

@@ -34,6 +34,7 @@ void RewardDialogPresenter::Open() {
   const int total = SaveDataManager::Instance()->SaveAddMoney(watermelonBonus + scoreBonus);
   Log::Info("Reward paid: " + std::to_string(watermelonBonus + scoreBonus) + " coins, " +
             std::to_string(total) + " in all");
+  OnPaid.Raise(watermelonBonus + scoreBonus);
 }
 
 void RewardDialogPresenter::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 
 namespace zabo {
@@ -15,6 +16,8 @@ class RewardDialogPresenter : public Component {
  public:
   Ref<RewardDialogView> _view;
   Ref<MainManager> _mainManager;
+  // Raised when the bonuses have been paid, with the coins paid (the coin sound).
+  Event<int> OnPaid;
 
   void Open();
   void Close();

@@ -1,6 +1,7 @@
 #include "scenes/GameEndOverlays.h"
 
 #include "ads/AdMobInterstitial.h"
+#include "app/BackLayer.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "result/WatchBoardPresenter.h"
 #include "result/WatchBoardView.h"
 #include "scenes/SceneText.h"
+#include "scenes/SoundSceneParts.h"
 #include "scenes/UiFactory.h"
 
 namespace zabo {
@@ -64,12 +66,21 @@ void BuildGameEndOverlays(Engine& engine, MainManager& field, GameFinishPresente
                                 SceneText(engine, "OK"), ButtonStyle::Primary);
   auto& finishView = finishLayer.AddComponent<GameFinishView>();
   finishView._okButton = Ref<Button>(&finishOk);
+  // Back on any of these screens is their way on: a game that has ended is never thrown away.
+  BackLayer::AnswerWith(finishLayer, finishOk);
 
   // The result screen.
-  SceneObject& resultLayer = Dialog(engine, canvas, "Result", {kPanelWidth, 860}, &panel);
+  SceneObject& resultLayer = Dialog(engine, canvas, "Result", {kPanelWidth, 950}, &panel);
   Title(engine, *panel, "ResultTitle");
   Text& score = Row(engine, *panel, 210, "ResultScore", 72);
   Text& best = Row(engine, *panel, 350, "ResultBest", 56);
+  SceneObject& newBest = UiFactory::Rect(engine, *panel, "New Best",
+                                         RectTransform({0.5f, 0}, {0, 480}, {440, 80}, {0.5f, 0}));
+  newBest.AddComponent<Image>(RoundedSprite(kCoral, 40, true), Color::White(), false);
+  Label(engine, newBest, "Label", RectTransform::Stretched(20, 0, 20, 4),
+        SceneText(engine, "ResultNewBest"), 46, Color::White())
+      .Bold(true);
+  newBest.SetActive(false);
   Button& resultOk = MakeButton(engine, *panel, "OK Button",
                                 RectTransform({0.5f, 1}, {0, -230}, {560, 150}, {0.5f, 1}),
                                 SceneText(engine, "ResultToReward"), ButtonStyle::Primary);
@@ -81,6 +92,8 @@ void BuildGameEndOverlays(Engine& engine, MainManager& field, GameFinishPresente
   resultView._watchBoardButton = Ref<Button>(&watch);
   resultView._scoreText = Ref<Text>(&score);
   resultView._bestScoreText = Ref<Text>(&best);
+  resultView._newBestMark = Ref<SceneObject>(&newBest);
+  BackLayer::AnswerWith(resultLayer, resultOk);
 
   // The watch board: the frozen field in full view, with only the way back.
   SceneObject& boardLayer =
@@ -91,6 +104,7 @@ void BuildGameEndOverlays(Engine& engine, MainManager& field, GameFinishPresente
   boardLayer.SetActive(false);
   auto& boardView = boardLayer.AddComponent<WatchBoardView>();
   boardView._backResultButton = Ref<Button>(&back);
+  BackLayer::AnswerWith(boardLayer, back);
 
   // The reward dialog.
   SceneObject& rewardLayer = Dialog(engine, canvas, "Reward Dialog", {kPanelWidth, 760}, &panel);
@@ -104,6 +118,7 @@ void BuildGameEndOverlays(Engine& engine, MainManager& field, GameFinishPresente
   rewardView._okButton = Ref<Button>(&rewardOk);
   rewardView._scoreBonusText = Ref<Text>(&scoreBonus);
   rewardView._watermelonBonusText = Ref<Text>(&melonBonus);
+  BackLayer::AnswerWith(rewardLayer, rewardOk);
 
   // The presenters sit on the play field's object; each links to the next step of the flow.
   SceneObject& host = field.Object();
@@ -121,6 +136,7 @@ void BuildGameEndOverlays(Engine& engine, MainManager& field, GameFinishPresente
   finish._view = Ref<GameFinishView>(&finishView);
   finish._resultPresenter = Ref<ResultPresenter>(&result);
   finish._adMobInterstitial = Ref<AdMobInterstitial>(&interstitial);
+  ConnectGameEndSounds(finish, reward);
 }
 
 }  // namespace zabo

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/BackLayer.h"
 #include "items/ItemButton.h"
 #include "items/ItemDetailDialogPresenter.h"
 #include "items/ItemDetailDialogView.h"
@@ -102,6 +103,7 @@ ItemMenuView& BuildMenu(Engine& engine, SceneObject& canvas, const ItemMaster& c
                              RectTransform({0.5f, 1}, {0, -56}, {420, 150}, {0.5f, 1}),
                              SceneText(engine, "Close"), ButtonStyle::Secondary);
   view._closeButton = Ref<Button>(&close);
+  BackLayer::AnswerWith(layer, close);
   return view;
 }
 
@@ -133,6 +135,7 @@ ItemDetailDialogView& BuildDetailDialog(Engine& engine, SceneObject& canvas) {
                           SceneText(engine, "ItemUse"), ButtonStyle::Primary);
   view._closeButton = Ref<Button>(&close);
   view._okButton = Ref<Button>(&ok);
+  BackLayer::AnswerWith(layer, close);
   return view;
 }
 

@@ -20,6 +20,7 @@
 #include "play/BreadController.h"
 #include "play/DropGuide.h"
 #include "play/EffectSonic.h"
+#include "play/FieldBackKey.h"
 #include "play/MainManager.h"
 #include "play/NextBreadPresenter.h"
 #include "play/NextBreadView.h"
@@ -34,6 +35,7 @@
 #include "scenes/ItemOverlays.h"
 #include "scenes/PlayFieldArt.h"
 #include "scenes/PlayFieldLayout.h"
+#include "scenes/SceneText.h"
 #include "scenes/SoundSceneParts.h"
 #include "scenes/UiFactory.h"
 
@@ -233,6 +235,9 @@ void Build(Engine& engine, const ItemMaster& catalogue) {
   manager._uiManager = Ref<UIManager>(&uiManager);
   auto& finish = managerObject.AddComponent<GameFinishPresenter>();
   manager.gameOverUI = Ref<GameFinishPresenter>(&finish);
+  auto& back = managerObject.AddComponent<FieldBackKey>();
+  back.field = Ref<MainManager>(&manager);
+  back.question = SceneText(engine, "BackToTitleAsk");
 
   SceneObject& adObject = engine.CreateObject("Interstitial");
   auto& interstitial = adObject.AddComponent<AdMobInterstitial>();

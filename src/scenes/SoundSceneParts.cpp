@@ -16,6 +16,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "play/MainManager.h"
+#include "result/GameFinishPresenter.h"
+#include "result/RewardDialogPresenter.h"
 #include "scenes/UiFactory.h"
 
 namespace zabo {
@@ -43,6 +45,7 @@ void PlaceSoundManager(Engine& engine, Resources& resources) {
   for (const char* name : {kDrop, kMerge, kClick, kGameOver, kCoin})
     manager.SEList.push_back(Effect(resources, name));
   manager.MaxSE = 10;
+  manager.buttonClickSE = SoundNames::kClick;
   manager.audioMixerBgmGroup = resources.Load<AudioMixerGroup>(kBgmGroup);
   manager.audioMixerSeGroup = resources.Load<AudioMixerGroup>(kSeGroup);
   // What is heard matches what the sliders will show.
@@ -118,6 +121,13 @@ void BuildSoundManagers(Engine& engine, const std::string& bgmName) {
 void ConnectPlaySounds(MainManager& field) {
   field.OnDropped.Add([] { PlaySE(SoundNames::kDrop); });
   field.OnMerged.Add([](int) { PlaySE(SoundNames::kMerge); });
+}
+
+void ConnectGameEndSounds(GameFinishPresenter& finish, RewardDialogPresenter& reward) {
+  finish.OnOpened.Add([] { PlaySE(SoundNames::kGameOver); });
+  reward.OnPaid.Add([](int coins) {
+    if (coins > 0) PlaySE(SoundNames::kCoin);
+  });
 }
 
 VolumeSliders BuildVolumeSliders(Engine& engine, SceneObject& parent, const RectTransform& rect) {

@@ -5,8 +5,10 @@
 namespace zabo {
 
 class Engine;
+class GameFinishPresenter;
 class MainManager;
 class RectTransform;
+class RewardDialogPresenter;
 class SceneObject;
 class Slider;
 
@@ -29,6 +31,8 @@ void BuildSoundManagers(Engine& engine, const std::string& bgmName);
 
 // The drop sound at each accepted drop and the merge sound at each merge of `field`.
 void ConnectPlaySounds(MainManager& field);
+// The game-over sound as the finish panel opens, the coin sound as a reward of coins is paid.
+void ConnectGameEndSounds(GameFinishPresenter& finish, RewardDialogPresenter& reward);
 
 struct VolumeSliders {
   Slider* bgm = nullptr;

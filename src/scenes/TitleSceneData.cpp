@@ -4,6 +4,7 @@
 
 #include "app/ApplicationVersionView.h"
 #include "app/MenuDialog.h"
+#include "app/TitleBackKey.h"
 #include "app/TitlePresenter.h"
 #include "app/TitleSceneInstaller.h"
 #include "app/TitleView.h"
@@ -85,7 +86,7 @@ SceneData TitleSceneData() {
                   "", 36, Color::Rgb(0x8A, 0x6A, 0x5A), TextAlign::MiddleLeft);
         version.Object().AddComponent<ApplicationVersionView>()._versionText = Ref<Text>(&version);
 
-        // The mode menu: hidden until start is pressed, and only left by choosing.
+        // The mode menu: hidden until start is pressed, and left by choosing or by Back.
         SceneObject* panel = nullptr;
         SceneObject& menuLayer = Dialog(engine, canvas, "Mode Menu", {860, 760}, &panel);
         Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {760, 110}, {0.5f, 0}),
@@ -132,6 +133,7 @@ SceneData TitleSceneData() {
         auto& presenter = screen.AddComponent<TitlePresenter>();
         presenter._view = Ref<TitleView>(&view);
         presenter._menuDialog = Ref<MenuDialog>(&menu);
+        screen.AddComponent<TitleBackKey>();
       }};
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "app/BackLayer.h"
 #include "platform/Engine.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
@@ -110,6 +111,8 @@ SceneObject& Dialog(Engine& engine, SceneObject& canvas, const std::string& name
   SceneObject& box = Rect(engine, layer, "Panel", RectTransform({0.5f, 0.5f}, {0, 0}, size));
   box.AddComponent<Image>(RoundedSprite(kPanel, 44, true), Color::White(), true);
   if (panel) *panel = &box;
+  // Back closes it; a dialog with a way out of its own names that button instead.
+  layer.AddComponent<BackLayer>();
   layer.SetActive(false);
   return layer;
 }

@@ -98,6 +98,30 @@ TEST_F(GameEndTest, WithoutAnAdOrWhenItFailsTheResultStillOpens) {
   }
 }
 
+TEST_F(GameEndTest, OnlyANewBestIsMarkedAndItPopsInWhileTheGameStandsStill) {
+  save_->Save("StageScoreKey0-item", 50);
+  EndWith(50);
+  Result().Open();
+  SceneObject* mark = Result()._view->NewBestMark();
+  ASSERT_NE(mark, nullptr);
+  EXPECT_FALSE(mark->ActiveInHierarchy());  // equal to the best is no new best
+
+  Result().Close();
+  Field().AddScore(1);
+  Result().Open();
+  EXPECT_TRUE(mark->ActiveInHierarchy());
+  EXPECT_LT(mark->LocalScale().x, 0.5f);
+  Frames(50);
+  EXPECT_EQ(engine_.TimeScale(), 0);
+  EXPECT_FLOAT_EQ(mark->LocalScale().x, 1);
+  EXPECT_EQ(save_->Load<int>("StageScoreKey0-item"), 51);
+
+  Click(Result()._view->WatchBoardButton());
+  Click(Board()._watchBoardView->BackResultButton());
+  EXPECT_TRUE(mark->ActiveInHierarchy());
+  EXPECT_EQ(save_->Load<int>("StageScoreKey0-item"), 51);
+}
+
 TEST_F(GameEndTest, WatchBoardAndBackKeepTheTextsAndStoreNothingAgain) {
   EndWith(70);
   Result().Open();

@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "play/PlayFieldFixture.h"
+#include "result/RewardDialogPresenter.h"
 #include "scenes/PlayFieldLayout.h"
 #include "scenes/UiFactory.h"
 
@@ -105,6 +106,29 @@ TEST_F(SoundScenesTest, DropsAndMergesAreHeard) {
   Frames(3);
   ASSERT_EQ(PiecesOfKind(2), 1);
   EXPECT_EQ(Playing(SoundNames::kMerge).size(), 1u);
+  EXPECT_EQ(Complaints(), 0);
+}
+
+TEST_F(SoundScenesTest, ButtonsTheGameEndAndPaidCoinsAreHeard) {
+  Go("Play");
+  // A real tap on a button clicks; the restart button's scene load does not cut it.
+  const Rect r = engine_.Find("Retry Button")->GetComponent<RectTransform>()->CanvasRect();
+  engine_.GetInput().QueueTap({r.x + r.w / 2, r.y + r.h / 2});
+  engine_.Frame();
+  EXPECT_EQ(Playing(SoundNames::kClick).size(), 1u);
+  Go("Play");
+  EXPECT_TRUE(Playing(SoundNames::kGameOver).empty());
+
+  Field().SetGameState(GameState::GAMEOVER);
+  engine_.Frame();
+  EXPECT_EQ(Playing(SoundNames::kGameOver).size(), 1u);
+
+  auto& reward = *engine_.FindObjectOfType<RewardDialogPresenter>();
+  reward.Open();  // a score of 0 pays nothing, and nothing rings
+  EXPECT_TRUE(Playing(SoundNames::kCoin).empty());
+  Field().AddScore(10);
+  reward.Open();
+  EXPECT_EQ(Playing(SoundNames::kCoin).size(), 1u);
   EXPECT_EQ(Complaints(), 0);
 }
 

@@ -27,6 +27,7 @@ SdlFrontend::SdlFrontend(Options options) : options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw NoDisplayError(std::string("the video system did not start: ") + SDL_GetError());
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -122,6 +123,12 @@ void SdlFrontend::Handle(Engine& engine, const void* raw) {
         SetBackground(engine, false);
       }
       break;
+    case SDL_KEYDOWN:
+      // Held keys repeat; one press is one step back.
+      if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                            e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+        input.QueueBack();
+      break;
     case SDL_MOUSEMOTION:
       input.QueueMove(
           WindowToCanvas({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}));
@@ -144,12 +151,31 @@ void SdlFrontend::Handle(Engine& engine, const void* raw) {
 
 void SdlFrontend::PollEvents(Engine& engine) {
   if (!window_) return;
+#ifdef __ANDROID__
+  // The input still holds the last frame: a back press nobody took is the system's.
+  engine.GetInput().BackGoesToSystemUntaken(true);
+  if (engine.GetInput().BackPressedThisFrame()) SDL_AndroidBackButton();
+#endif
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(engine, &e);
   // In the background nothing is drawn and nothing presents at the display's pace: rest a
   // little instead of spinning. (SDL_WaitEventTimeout without an event struct loses later
   // events in SDL 2.26, so a plain delay it is.)
   if (background_) SDL_Delay(50);
+}
+
+void SdlFrontend::RequestQuit(Engine& engine) {
+  if (!window_) {
+    engine.Quit();
+    return;
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  if (SDL_PushEvent(&quit) != 1) {
+    Log::Warning(std::string("The quit event could not be queued, quitting at once: ") +
+                 SDL_GetError());
+    engine.Quit();
+  }
 }
 
 void SdlFrontend::Render(Engine& engine) {

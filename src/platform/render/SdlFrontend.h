@@ -21,9 +21,13 @@ class NoDisplayError : public std::runtime_error {
 
 // The engine's frontend on SDL2: a resizable, high-density-aware window with vsync, showing the
 // 1080 x 1920 canvas letterboxed; the mouse (which SDL also feeds from the first finger) as the
-// pointer; closing the window quits; going to the background (or minimising) pauses the game's
-// time and its sound until it comes back. Screenshots are drawn offscreen with SDL's software
-// renderer, with or without a window.
+// pointer; Escape and a phone's Back key as the back key; closing the window quits; going to the
+// background (or minimising) pauses the game's time and its sound until it comes back.
+// Screenshots are drawn offscreen with SDL's software renderer, with or without a window.
+//
+// On Android the Back key is trapped so that the game sees it first; a press the game leaves
+// untaken (Input::TakeBack) is handed to the system on the next frame, which then does what Back
+// does there (it leaves the app).
 class SdlFrontend : public Frontend {
  public:
   enum class Capture {
@@ -45,6 +49,8 @@ class SdlFrontend : public Frontend {
 
   void PollEvents(Engine& engine) override;
   void Render(Engine& engine) override;
+  // Pushes SDL's quit event, so that the quit comes in the way closing the window does.
+  void RequestQuit(Engine& engine) override;
 
   bool HasWindow() const { return static_cast<bool>(window_); }
   // The last frame drawn offscreen, canvas-sized; empty before the first.

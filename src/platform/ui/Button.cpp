@@ -5,7 +5,18 @@ namespace zabo {
 void Button::PointerUp(Vec2 point, bool over) {
   const bool click = over && IsPressed() && Interactable() && IsActiveAndEnabled();
   Selectable::PointerUp(point, over);
-  if (click) onClick_.Raise();
+  if (click) Raise();
+}
+
+bool Button::Click() {
+  if (!Interactable() || !IsActiveAndEnabled()) return false;
+  Raise();
+  return true;
+}
+
+void Button::Raise() {
+  OnAnyClick().Raise(*this);
+  onClick_.Raise();
 }
 
 }  // namespace zabo

@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Engine.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/Camera.h"
@@ -106,6 +108,44 @@ TEST_F(SdlFrontendTest, ClosingTheWindowQuits) {
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_CLOSE;
   Push(e);
+  engine_.Frame();
+  EXPECT_TRUE(engine_.QuitRequested());
+}
+
+TEST_F(SdlFrontendTest, EscapeAndThePhoneBackKeyAreOneBackPressPerFrame) {
+  auto key = [](SDL_Scancode code, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    e.key.repeat = repeat;
+    return e;
+  };
+  Input& input = engine_.GetInput();
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> events;
+    bool back;
+  };
+  for (const Case& c :
+       {Case{"Escape", {key(SDL_SCANCODE_ESCAPE)}, true},
+        Case{"phone Back", {key(SDL_SCANCODE_AC_BACK)}, true},
+        Case{"both at once", {key(SDL_SCANCODE_ESCAPE), key(SDL_SCANCODE_AC_BACK)}, true},
+        Case{"a held key repeating", {key(SDL_SCANCODE_ESCAPE, 1)}, false},
+        Case{"another key", {key(SDL_SCANCODE_BACKSPACE)}, false}, Case{"nothing", {}, false}}) {
+    SCOPED_TRACE(c.what);
+    for (const SDL_Event& e : c.events) Push(e);
+    engine_.Frame();
+    EXPECT_EQ(input.BackPressedThisFrame(), c.back);
+    if (c.back) {
+      input.TakeBack();
+      EXPECT_FALSE(input.BackPressedThisFrame());
+    }
+  }
+}
+
+TEST_F(SdlFrontendTest, AQuitAskedForComesInAsClosingTheWindowDoes) {
+  engine_.RequestQuit();
+  EXPECT_FALSE(engine_.QuitRequested());  // SDL's quit event is on its way
   engine_.Frame();
   EXPECT_TRUE(engine_.QuitRequested());
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace zabo {
+
+class BackStack;
+class Button;
+class SceneObject;
+
+// One layer that the Back key (Escape on the desktop) answers to. Every panel and dialog carries
+// one on its own object (an overlay); every screen carries one on an object that stays active
+// (a screen layer, saying what Back means there with nothing open). While it is active and
+// enabled it stands in the BackStack, and a back press goes to the overlay enabled last, or
+// when no overlay is open, to the screen enabled last: one layer per press.
+//
+// By default an overlay answers by pressing `answer`, the button a player would press to get
+// out (its close, cancel or OK button), or when it has none, by hiding its own object. Screens
+// and layers with more to say override OnBack.
+class BackLayer : public Component {
+  ZABO_COMPONENT(BackLayer)
+ public:
+  enum class Kind { Overlay, Screen };
+
+  BackLayer() = default;
+  explicit BackLayer(Kind kind) : kind_(kind) {}
+  BackLayer(const BackLayer& other) : Component(other), answer(other.answer), kind_(other.kind_) {}
+
+  Ref<Button> answer;  // scene link; may be none
+
+  // The overlay layer of `layer` (added when it has none), answering with `button`.
+  static BackLayer& AnswerWith(SceneObject& layer, Button& button);
+
+  Kind LayerKind() const { return kind_; }
+  // Answers a back press; false leaves the press untaken (a phone's system then has it).
+  virtual bool OnBack();
+
+  void RemapLinks(const ObjectRemap& remap) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Kind kind_ = Kind::Overlay;
+  Ref<BackStack> stack_;
+};
+
+}  // namespace zabo

@@ -1,0 +1,14 @@
+#include "app/TitleBackKey.h"
+
+#include "platform/Engine.h"
+
+namespace zabo {
+
+bool TitleBackKey::OnBack() {
+  Engine& engine = GetEngine();
+  if (engine.GetInput().BackGoesToSystemUntaken()) return false;
+  engine.RequestQuit();
+  return true;
+}
+
+}  // namespace zabo
