@@ -1,5 +1,7 @@
 #include "app/AutoplayBot.h"
 
+#include "app/BackStack.h"
+#include "app/DialogView.h"
 #include "app/GameConstants.h"
 #include "app/MenuDialog.h"
 #include "app/TitlePresenter.h"
@@ -34,7 +36,8 @@ void AutoplayBot::OnUpdate() {
   const bool playing = field && (field->GetGameState() == GameState::MOVE ||
                                  field->GetGameState() == GameState::DROP);
   if (field) collectionVisited_ = false;
-  if (!playing && PressOn()) return;
+  const BackStack* layers = BackStack::Instance();
+  if ((!playing || (layers && layers->OverlayOpen())) && PressOn()) return;
   reading_ = 0;
   PlayField();
 }
@@ -89,6 +92,11 @@ bool AutoplayBot::PressOn() {
 
 Button* AutoplayBot::NextButton() {
   Engine& engine = GetEngine();
+  // A message is read and answered: no to a question (stay in the game), else OK.
+  if (auto* dialog = engine.FindObjectOfType<DialogView>()) {
+    Button* no = dialog->NoButton();
+    return no && no->Object().ActiveSelf() ? no : dialog->OKButton();
+  }
   if (auto* reward = engine.FindObjectOfType<RewardDialogPresenter>(); reward && reward->IsShow())
     return reward->_view ? reward->_view->OkButton() : nullptr;
   if (auto* result = engine.FindObjectOfType<ResultPresenter>(); result && result->IsShow())

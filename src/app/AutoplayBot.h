@@ -14,7 +14,8 @@ class Button;
 // x drawn from the engine's random generator and lets go; when a game is over it presses on
 // through the finish panel, the ad, the result and the reward dialog, back to the title. Back on
 // the title with coins enough for the next shop level, it first visits the collection, levels up
-// once, closes the dialog and goes back.
+// once, closes the dialog and goes back. A message dialog, whenever one is up, it answers with No
+// (a question) or OK.
 // It lives on a persistent object, so it keeps playing across scene loads.
 class AutoplayBot : public Component {
   ZABO_COMPONENT(AutoplayBot)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ads/AdMobInterstitial.h"
+#include "app/AutoplayBot.h"
 #include "app/DialogPresenter.h"
 #include "app/DialogView.h"
 #include "app/GameRunFixture.h"
@@ -225,6 +226,20 @@ TEST_F(BackKeyTest, AfterTheGameEndsBackLeadsOnAndLosesNothing) {
   EXPECT_EQ(save_->Load<int>("StageScoreKey0-normal"), 40);
   EXPECT_EQ(SaveDataManager::Instance()->GetMoney(), coins + 20);
   EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(BackKeyTest, TheBotAnswersTheQuestionAndPlaysOn) {
+  Play(Mode::Normal);
+  SceneObject& bot = engine_.CreateObject("Bot");
+  bot.AddComponent<AutoplayBot>();
+  engine_.DontDestroyOnLoad(bot);
+  Back();
+  ASSERT_EQ(Dialogs().size(), 1u);
+  Frames(60);  // a moment to read it
+  EXPECT_TRUE(Dialogs().empty());
+  EXPECT_EQ(engine_.ActiveSceneName(), "MainScene");
+  EXPECT_EQ(engine_.TimeScale(), 1);
+  EXPECT_TRUE(FramesUntil([&] { return Field().GetGameState() == GameState::DROP; }, 100));
 }
 
 }  // namespace
