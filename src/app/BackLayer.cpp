@@ -6,9 +6,9 @@
 
 namespace zabo {
 
-BackLayer& BackLayer::AnswerWith(SceneObject& layer, Button& button) {
-  BackLayer* back = layer.GetComponent<BackLayer>();
-  if (!back) back = &layer.AddComponent<BackLayer>();
+BackLayer& BackLayer::AnswerWith(SceneObject& object, Button& button, Kind kind) {
+  BackLayer* back = object.GetComponent<BackLayer>();
+  if (!back) back = &object.AddComponent<BackLayer>(kind);
   back->answer = Ref<Button>(&button);
   return *back;
 }
@@ -19,6 +19,7 @@ bool BackLayer::OnBack() {
     answer->Click();
     return true;
   }
+  if (kind_ == Kind::Screen) return false;
   Object().SetActive(false);
   return true;
 }

@@ -15,9 +15,10 @@ class SceneObject;
 // enabled it stands in the BackStack, and a back press goes to the overlay enabled last, or
 // when no overlay is open, to the screen enabled last: one layer per press.
 //
-// By default an overlay answers by pressing `answer`, the button a player would press to get
-// out (its close, cancel or OK button), or when it has none, by hiding its own object. Screens
-// and layers with more to say override OnBack.
+// By default a layer answers by pressing `answer`, the button a player would press to get out
+// (an overlay's close, cancel or OK button; a screen's way back to the title); an overlay
+// without one hides its own object, a screen without one leaves the press untaken. Layers with
+// more to say override OnBack.
 class BackLayer : public Component {
   ZABO_COMPONENT(BackLayer)
  public:
@@ -29,8 +30,8 @@ class BackLayer : public Component {
 
   Ref<Button> answer;  // scene link; may be none
 
-  // The overlay layer of `layer` (added when it has none), answering with `button`.
-  static BackLayer& AnswerWith(SceneObject& layer, Button& button);
+  // The layer on `object` (one of `kind` is added when it has none), answering with `button`.
+  static BackLayer& AnswerWith(SceneObject& object, Button& button, Kind kind = Kind::Overlay);
 
   Kind LayerKind() const { return kind_; }
   // Answers a back press; false leaves the press untaken (a phone's system then has it).

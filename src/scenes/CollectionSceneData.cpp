@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/BackLayer.h"
 #include "app/GameConstants.h"
 #include "app/ShopSceneInstaller.h"
 #include "collection/CollectionHeaderPresenter.h"
@@ -123,6 +124,7 @@ LevelupDialogView& BuildLevelupDialog(Engine& engine, SceneObject& canvas) {
                           SceneText(engine, "OK"), ButtonStyle::Primary);
   auto& view = layer.AddComponent<LevelupDialogView>();
   view._okButton = Ref<Button>(&ok);
+  BackLayer::AnswerWith(layer, ok);
   view._fruitImage = Ref<Image>(&fruit);
   view._fruitNameText = Ref<Text>(&name);
   for (int kind = 1; kind <= FruitArt::kKinds; ++kind) {
@@ -175,6 +177,7 @@ SceneData CollectionSceneData() {
                        RectTransform({0.5f, 0}, {0, gridBottom + 350}, {420, 150}, {0.5f, 0}),
                        SceneText(engine, "Back"), ButtonStyle::Secondary);
         view._backButton = Ref<Button>(&back);
+        BackLayer::AnswerWith(screen, back, BackLayer::Kind::Screen);
 
         LevelupDialogView& dialogView = BuildLevelupDialog(engine, canvas);
 

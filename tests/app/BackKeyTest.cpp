@@ -12,8 +12,12 @@
 #include "app/DialogView.h"
 #include "app/GameRunFixture.h"
 #include "app/MenuDialog.h"
+#include "app/TitleBackButton.h"
 #include "app/TitlePresenter.h"
 #include "app/TitleView.h"
+#include "collection/CollectionPresenter.h"
+#include "collection/CollectionView.h"
+#include "collection/LevelupDialogPresenter.h"
 #include "items/ItemDetailDialogPresenter.h"
 #include "items/ItemMenuPresenter.h"
 #include "items/ItemMenuView.h"
@@ -28,6 +32,7 @@
 #include "result/WatchBoardPresenter.h"
 #include "result/WatchBoardView.h"
 #include "save/SaveDataManager.h"
+#include "scenes/UiFactory.h"
 
 namespace zabo::test {
 namespace {
@@ -226,6 +231,36 @@ TEST_F(BackKeyTest, AfterTheGameEndsBackLeadsOnAndLosesNothing) {
   EXPECT_EQ(save_->Load<int>("StageScoreKey0-normal"), 40);
   EXPECT_EQ(SaveDataManager::Instance()->GetMoney(), coins + 20);
   EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(BackKeyTest, OtherScreensCloseTheirDialogThenGoBackToTheTitle) {
+  BootToTitle();
+  save_->Save("Money", 5000);
+  engine_.LoadScene("Collection");
+  Frames(2);
+  auto& collection = *engine_.FindObjectOfType<CollectionPresenter>();
+  Press(collection._view->LevelUpButton());
+  ASSERT_TRUE(collection._levelupDialogPresenter->IsShow());
+  Back();
+  EXPECT_FALSE(collection._levelupDialogPresenter->IsShow());
+  EXPECT_EQ(engine_.ActiveSceneName(), "Collection");
+  Back();
+  Frames(1);
+  EXPECT_EQ(engine_.ActiveSceneName(), "Title");
+
+  // A screen made with the title-back button needs nothing more.
+  engine_.RegisterScene({"Elsewhere", nullptr, [](Engine& e) {
+                           SceneObject& canvas = UiFactory::Canvas(e, "Canvas", 0);
+                           Button& back = UiFactory::MakeButton(e, canvas, "Back", RectTransform(),
+                                                                "", UiFactory::ButtonStyle::Round);
+                           canvas.AddComponent<TitleBackButton>()._backButton = Ref<Button>(&back);
+                         }});
+  engine_.LoadScene("Elsewhere");
+  Frames(2);
+  Back();
+  Frames(1);
+  EXPECT_EQ(engine_.ActiveSceneName(), "Title");
+  EXPECT_FALSE(engine_.QuitRequested());
 }
 
 TEST_F(BackKeyTest, TheBotAnswersTheQuestionAndPlaysOn) {
