@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace zabo {
 namespace {
@@ -62,7 +63,11 @@ std::optional<ImageSize> ReadJpeg(std::span<const unsigned char> b) {
     // walking the same way finds the frame header that it will decode.
     unsigned char marker = 0;
     while (marker == 0) {
-      while (at < b.size() && b[at] != 0xFF) ++at;
+      if (at < b.size() && b[at] != 0xFF) {
+        const void* ff = std::memchr(b.data() + at, 0xFF, b.size() - at);
+        at = ff ? static_cast<std::size_t>(static_cast<const unsigned char*>(ff) - b.data())
+                : b.size();
+      }
       while (at < b.size() && b[at] == 0xFF) ++at;
       if (at >= b.size()) return std::nullopt;
       marker = b[at++];

@@ -1,14 +1,13 @@
 #include "platform/WebClient.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <curl/curl.h>
 
-#include <cstring>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "platform/Engine.h"
+#include "platform/ImageDecoder.h"
 #include "platform/Log.h"
 
 namespace zabo {
@@ -53,64 +52,35 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
   return n;
 }
 
-std::optional<DecodedImage> Decode(const std::string& bytes, std::string& error) {
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!stream) {
-    error = SDL_GetError();
-    return std::nullopt;
-  }
-  SDL_Surface* loaded = IMG_Load_RW(stream, 1);
-  if (!loaded) {
-    error = IMG_GetError();
-    return std::nullopt;
-  }
-  // A small file can claim a huge picture; nothing the game shows needs more than this.
-  constexpr long long kMaxPixels = 4096LL * 4096;
-  if (static_cast<long long>(loaded->w) * loaded->h > kMaxPixels) {
-    error = "the picture is " + std::to_string(loaded->w) + " x " + std::to_string(loaded->h) +
-            " pixels, more than the game takes";
-    SDL_FreeSurface(loaded);
-    return std::nullopt;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    error = SDL_GetError();
-    return std::nullopt;
-  }
-  DecodedImage image;
-  image.width = rgba->w;
-  image.height = rgba->h;
-  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
-  image.rgba.resize(row * rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(
-        image.rgba.data() + row * y,
-        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(rgba->pitch) * y,
-        row);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return image;
-}
-
 }  // namespace
 
+// A picture whose body has arrived and waits for the decoder.
+struct PendingDecode {
+  std::shared_ptr<WebRequest::State> state;
+  std::shared_ptr<ImageDecoder::Job> job;
+};
+
 struct WebClient::Impl {
+  explicit Impl(WebClientOptions o)
+      : options(std::move(o)),
+        decoder({options.maxImageSide, options.maxImagePixels}, options.decodeHook) {}
+
   WebClientOptions options;
   CURLM* multi = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+  ImageDecoder decoder;
+  std::vector<PendingDecode> decodes;  // in the order the bodies arrived
 
   WebRequest Start(std::string url, WebRequest::Type type);
   void Finish(Transfer& t, CURLcode code);
+  void CollectPictures();
   void Remove(CURL* easy);
   void Poll();
 };
 
-WebClient::WebClient(WebClientOptions options) : impl_(std::make_shared<Impl>()) {
+WebClient::WebClient(WebClientOptions options) : impl_(std::make_shared<Impl>(std::move(options))) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  impl_->options = std::move(options);
   impl_->multi = curl_multi_init();
 }
 
@@ -127,6 +97,18 @@ WebClient::~WebClient() {
   }
   impl_->transfers.clear();
   curl_multi_cleanup(impl_->multi);
+  for (PendingDecode& d : impl_->decodes) {
+    d.job->Cancel();
+    if (!d.state->done) {
+      d.state->done = true;
+      d.state->result = WebResult{};
+      d.state->result.networkError = true;
+      d.state->result.error = "cancelled";
+    }
+  }
+  impl_->decodes.clear();
+  // Waits for a decode already under way; the poll service holds the client only weakly.
+  impl_->decoder.Stop();
 }
 
 WebRequest WebClient::GetText(std::string url) {
@@ -148,7 +130,7 @@ void WebClient::AttachTo(Engine& engine) {
 }
 
 int WebClient::Running() const {
-  return static_cast<int>(impl_->transfers.size());
+  return static_cast<int>(impl_->transfers.size() + impl_->decodes.size());
 }
 
 const WebClientOptions& WebClient::Options() const {
@@ -223,14 +205,31 @@ void WebClient::Impl::Finish(Transfer& t, CURLcode code) {
     r.httpError = true;
     r.error = "HTTP " + std::to_string(r.status) + (t.reason.empty() ? "" : " " + t.reason);
   } else if (t.state->type == WebRequest::Type::Image) {
-    std::string why;
-    r.image = Decode(r.body, why);
-    if (!r.image) {
-      r.decodeError = true;
-      r.error = "the answer is no picture: " + why;
-    }
+    decodes.push_back({t.state, decoder.Submit(std::move(r.body))});
+    return;  // done once checked and decoded
   }
   t.state->done = true;
+}
+
+void WebClient::Impl::CollectPictures() {
+  std::erase_if(decodes, [](PendingDecode& d) {
+    // Aborted, or every handle is gone and nobody can read the picture any more.
+    if (d.state->abortRequested || d.state.use_count() == 1) {
+      d.job->Cancel();
+      return true;
+    }
+    if (!d.job->Finished()) return false;
+    WebResult& r = d.state->result;
+    r.body = std::move(d.job->Bytes());
+    r.image = std::move(d.job->Image());
+    if (!r.image) {
+      r.decodeError = true;
+      r.error = d.job->Error();
+      Log::Warning("Picture refused, " + d.state->url + ": " + r.error);
+    }
+    d.state->done = true;
+    return true;
+  });
 }
 
 void WebClient::Impl::Poll() {
@@ -240,6 +239,7 @@ void WebClient::Impl::Poll() {
     if (it->second->state->abortRequested) Remove(it->first);
     it = next;
   }
+  CollectPictures();
   if (transfers.empty()) return;
   int running = 0;
   if (const CURLMcode code = curl_multi_perform(multi, &running); code != CURLM_OK)

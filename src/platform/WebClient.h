@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/ImageHeader.h"
 #include "platform/WebRequest.h"
 
 namespace zabo {
@@ -17,6 +19,11 @@ struct WebClientOptions {
   std::size_t maxBodyBytes = 8 * 1024 * 1024;
   long maxRedirects = 5;
   std::string userAgent = "Zabo/0.1";
+  // Pictures whose header claims more are refused undecoded; nothing the game shows is larger.
+  int maxImageSide = 4096;
+  long long maxImagePixels = 4096LL * 4096;
+  // Runs on the decoding thread as each picture's decode begins; lets tests watch the worker.
+  std::function<void(const ImageSize&)> decodeHook;
 };
 
 // Runs GET requests on libcurl's multi interface without blocking: Poll() moves every transfer
@@ -30,6 +37,12 @@ struct WebClientOptions {
 // TLS peers are verified; only http and https are spoken, also on redirects; bodies over the cap
 // are stopped while they arrive. Destroying the client cancels what is still running.
 // Main thread only.
+//
+// A picture is checked and decoded on a worker thread (ImageDecoder): the size its header claims
+// is read first, and one over the limits is refused undecoded. The request completes in the
+// first poll after the worker is done with it; that frame depends on the machine, so nothing that
+// decides the game's order may wait for a picture. A picture whose every handle is gone, or that
+// is aborted, is not decoded.
 class WebClient {
  public:
   explicit WebClient(WebClientOptions options = {});
@@ -38,12 +51,13 @@ class WebClient {
   WebClient& operator=(const WebClient&) = delete;
 
   WebRequest GetText(std::string url);
-  // The body is decoded (PNG, JPEG) into WebResult::image.
+  // The body is decoded (PNG, JPEG) into WebResult::image, off the main thread.
   WebRequest GetImage(std::string url);
 
   void Poll();
   // Polls the client every frame for as long as both live.
   void AttachTo(Engine& engine);
+  // Requests not yet done: transfers, and pictures waiting for their decode.
   int Running() const;
   const WebClientOptions& Options() const;
 

@@ -15,8 +15,10 @@ struct WebResult {
   // No complete answer: refused, unreachable, timed out, TLS failure, too many redirects, a
   // redirect to another protocol, a body over the cap, or cancelled.
   bool networkError = false;
-  bool httpError = false;             // an answer came with status 400 or above
-  bool decodeError = false;           // an image request whose body is no picture
+  bool httpError = false;  // an answer came with status 400 or above
+  // An image request whose body is no PNG or JPEG, claims more pixels than the client takes, or
+  // does not decode.
+  bool decodeError = false;
   std::string error;                  // why, when any flag is set; empty otherwise
   std::string body;                   // the body as received (also for image requests)
   std::optional<DecodedImage> image;  // image requests that succeeded

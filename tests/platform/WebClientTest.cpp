@@ -4,11 +4,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <semaphore>
 #include <thread>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/WebClient.h"
+#include "support/PictureBytes.h"
 #include "support/TestHttpServer.h"
 
 namespace zabo {
@@ -148,11 +152,191 @@ TEST_F(WebClientTest, ImageIsDownloadedAndDecoded) {
   EXPECT_EQ(r.image->Pixel(2, 0), 0x0000FF00u);
   EXPECT_EQ(r.image->Pixel(0, 1), 0x01020304u);
   EXPECT_EQ(r.image->Pixel(1, 1), 0xFAFBFCFDu);
+  EXPECT_EQ(r.body.size(), sizeof kPng);
+  EXPECT_EQ(client_.Running(), 0);
 
-  const WebResult notAPicture = Finish(client_, client_.GetImage(server_.Url("/text")));
-  EXPECT_TRUE(notAPicture.decodeError);
-  EXPECT_FALSE(notAPicture.Ok());
-  EXPECT_FALSE(notAPicture.image);
+  for (const auto& [name, jpeg] : {std::pair{"baseline", &test::kBaselineJpeg},
+                                   std::pair{"progressive", &test::kProgressiveJpeg}}) {
+    server_.Route("/appimage/jpeg", [jpeg] {
+      return Response{200, "OK", {{"Content-Type", "image/jpeg"}}, {jpeg->begin(), jpeg->end()}};
+    });
+    const WebResult j = Finish(client_, client_.GetImage(server_.Url("/appimage/jpeg")));
+    ASSERT_TRUE(j.Ok()) << name << ": " << j.error;
+    ASSERT_TRUE(j.image) << name;
+    EXPECT_EQ(j.image->width, 5) << name;
+    EXPECT_EQ(j.image->height, 3) << name;
+    // Lossy, so near the colour it was written with.
+    const std::uint32_t p = j.image->Pixel(4, 2);
+    EXPECT_NEAR(static_cast<int>(p >> 24), 200, 6) << name;
+    EXPECT_NEAR(static_cast<int>(p >> 16 & 0xFF), 40, 6) << name;
+    EXPECT_EQ(p & 0xFF, 0xFFu) << name;
+  }
+}
+
+// Counts the decodes the client starts, on which thread, and can hold the worker inside one.
+struct DecodeWatch {
+  std::atomic<int> decodes{0};
+  std::atomic<bool> hold{false};
+  std::counting_semaphore<> release{0};
+  std::thread::id thread;
+
+  WebClientOptions Options() {
+    WebClientOptions options;
+    options.decodeHook = [this](const ImageSize&) {
+      thread = std::this_thread::get_id();
+      ++decodes;
+      // Bounded, so that a client that decodes on the polling thread fails instead of hanging.
+      if (hold) release.try_acquire_for(5s);
+    };
+    return options;
+  }
+};
+
+Response Picture(std::string bytes) {
+  return Response{200, "OK", {}, std::move(bytes)};
+}
+
+TEST_F(WebClientTest, PicturesThatClaimTooManyPixelsAreRefusedUndecoded) {
+  DecodeWatch watch;
+  WebClient client(watch.Options());
+  const auto jpegClaiming = [](int width, int height) {
+    const std::string frame{8,
+                            static_cast<char>(height >> 8),
+                            static_cast<char>(height & 0xFF),
+                            static_cast<char>(width >> 8),
+                            static_cast<char>(width & 0xFF),
+                            1,
+                            1,
+                            0x11,
+                            0};
+    return std::string("\xFF\xD8\xFF\xC0\x00\x0B", 6) + frame + "\xFF\xD9";
+  };
+  const struct {
+    const char* path;
+    std::string body;
+    const char* error;
+  } refused[] = {
+      {"/huge.png", test::Png(20000, 20000), "claims 20000 x 20000 pixels"},
+      {"/wide.png", test::Png(4097, 1), "claims 4097 x 1 pixels"},
+      {"/tall.jpg", jpegClaiming(1, 8000), "claims 1 x 8000 pixels"},
+      {"/text", "hello, world", "no PNG or JPEG picture"},
+      {"/other.gif", std::string("GIF89a\x05\0\x03\0", 10), "no PNG or JPEG picture"},
+  };
+  LogCapture log;
+  for (const auto& c : refused) {
+    server_.Route(c.path, [&c] { return Picture(c.body); });
+    const WebResult r = Finish(client, client.GetImage(server_.Url(c.path)));
+    EXPECT_TRUE(r.decodeError) << c.path;
+    EXPECT_FALSE(r.image) << c.path;
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+    EXPECT_EQ(log.Count(LogLevel::Warning, std::string(c.path) + ": " + r.error), 1) << c.path;
+  }
+  EXPECT_EQ(watch.decodes, 0);
+  EXPECT_EQ(client.Running(), 0);
+
+  // The largest size taken goes to the decoder, which finds this one's token pixels wanting.
+  server_.Route("/largest.png", [] { return Picture(test::Png(4096, 4096)); });
+  const WebResult largest = Finish(client, client.GetImage(server_.Url("/largest.png")));
+  EXPECT_EQ(watch.decodes, 1);
+  EXPECT_TRUE(largest.decodeError);
+  EXPECT_NE(largest.error.find("cannot be decoded"), std::string::npos) << largest.error;
+
+  // The pixel limit holds on its own too.
+  WebClientOptions fewPixels = watch.Options();
+  fewPixels.maxImagePixels = 100;
+  WebClient strict(fewPixels);
+  server_.Route("/small.png", [] { return Picture(test::Png(11, 10)); });
+  const WebResult over = Finish(strict, strict.GetImage(server_.Url("/small.png")));
+  EXPECT_NE(over.error.find("claims 11 x 10 pixels"), std::string::npos) << over.error;
+  EXPECT_EQ(watch.decodes, 1);
+}
+
+TEST_F(WebClientTest, FramesGoOnWhileAPictureDecodes) {
+  DecodeWatch watch;
+  watch.hold = true;
+  WebClient client(watch.Options());
+  server_.Route("/appimage/1", [] {
+    return Picture(std::string(reinterpret_cast<const char*>(kPng), sizeof kPng));
+  });
+  Engine engine(EngineConfig{1, 0.02f});
+  client.AttachTo(engine);
+  std::optional<WebResult> received;
+  long long framesAtAnswer = -1;
+  auto fetch = [&]() -> Task {
+    WebRequest request = client.GetImage(server_.Url("/appimage/1"));
+    co_await request.Wait();
+    received = request.Result();
+    framesAtAnswer = engine.GetTime().frameCount;
+  };
+  engine.StartTask(fetch());
+  for (int i = 0; i < 5000 && watch.decodes == 0; ++i) {
+    engine.Frame();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_EQ(watch.decodes, 1);
+  // The worker is held inside the decode; the loop must not be.
+  const long long framesAtDecode = engine.GetTime().frameCount;
+  for (int i = 0; i < 50; ++i) engine.Frame();
+  EXPECT_FALSE(received);
+  EXPECT_EQ(client.Running(), 1);
+  watch.release.release();
+  for (int i = 0; i < 5000 && !received; ++i) {
+    engine.Frame();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(received);
+  EXPECT_TRUE(received->Ok()) << received->error;
+  ASSERT_TRUE(received->image);
+  EXPECT_EQ(received->image->Pixel(1, 1), 0xFAFBFCFDu);
+  EXPECT_GT(framesAtAnswer, framesAtDecode + 50);
+  EXPECT_NE(watch.thread, std::this_thread::get_id());
+}
+
+TEST_F(WebClientTest, PicturesNobodyWaitsForAreNotDecoded) {
+  DecodeWatch watch;
+  watch.hold = true;
+  WebClient client(watch.Options());
+  server_.Route("/appimage/1", [] {
+    return Picture(std::string(reinterpret_cast<const char*>(kPng), sizeof kPng));
+  });
+  // The first picture holds the worker while the others arrive behind it.
+  WebRequest first = client.GetImage(server_.Url("/appimage/1"));
+  for (int i = 0; i < 5000 && watch.decodes == 0; ++i) {
+    client.Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_EQ(watch.decodes, 1);
+  client.GetImage(server_.Url("/appimage/1"));  // its handle is dropped at once
+  WebRequest aborted = client.GetImage(server_.Url("/appimage/1"));
+  for (int i = 0; i < 5000 && client.Running() > 2; ++i) {
+    client.Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  aborted.Abort();
+  for (int i = 0; i < 5000 && client.Running() > 1; ++i) {
+    client.Poll();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_EQ(client.Running(), 1);
+  watch.release.release();
+  EXPECT_TRUE(Finish(client, first).Ok());
+  EXPECT_EQ(watch.decodes, 1);
+  EXPECT_EQ(aborted.Result().error, "cancelled");
+
+  // A client that goes away cancels the picture it was decoding, and waits for its worker.
+  WebRequest orphan;
+  {
+    WebClient shortLived(watch.Options());
+    orphan = shortLived.GetImage(server_.Url("/appimage/1"));
+    for (int i = 0; i < 5000 && watch.decodes == 1; ++i) {
+      shortLived.Poll();
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(watch.decodes, 2);
+    watch.release.release();
+  }
+  EXPECT_TRUE(orphan.IsDone());
+  EXPECT_EQ(orphan.Result().error, "cancelled");
 }
 
 TEST_F(WebClientTest, BodyOverTheCapIsRefused) {
