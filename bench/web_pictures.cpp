@@ -39,21 +39,13 @@ double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-std::string JpegSegment(unsigned char marker, const std::string& payload) {
-  const std::size_t length = payload.size() + 2;
-  return std::string{'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8),
-                     static_cast<char>(length & 0xFF)} +
-         payload;
-}
-
 std::string HeaderCase(int which) {
   switch (which) {
     case 0:
       return test::Png(20000, 20000);
     case 1:
-      return "\xFF\xD8" + JpegSegment(0xE1, std::string(65000, 'e')) +
-             JpegSegment(0xC0, std::string{8, 0x0B, static_cast<char>(0xB8), 0x0F,
-                                           static_cast<char>(0xA0), 1, 1, 0x11, 0});
+      return "\xFF\xD8" + test::JpegSegment(0xE1, std::string(65000, 'e')) +
+             test::JpegSegment(0xC0, test::JpegFrame(4000, 3000));
     case 2:
       return "\xFF\xD8" + std::string(8 * 1024 * 1024 - 2, 'j');
     default: {

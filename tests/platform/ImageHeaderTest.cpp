@@ -17,29 +17,11 @@ std::string Bytes(const std::vector<unsigned char>& v) {
   return {v.begin(), v.end()};
 }
 
-// A JPEG marker segment: FF, marker, big-endian length (counting itself), payload.
-std::string Segment(unsigned char marker, const std::string& payload) {
-  const std::size_t length = payload.size() + 2;
-  return std::string{'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8),
-                     static_cast<char>(length & 0xFF)} +
-         payload;
-}
-
-// Frame header payload: precision 8, height, width, one component.
-std::string Frame(int width, int height) {
-  return std::string{8,
-                     static_cast<char>(height >> 8),
-                     static_cast<char>(height & 0xFF),
-                     static_cast<char>(width >> 8),
-                     static_cast<char>(width & 0xFF),
-                     1,
-                     1,
-                     0x11,
-                     0};
-}
+using test::JpegFrame;
+using test::JpegSegment;
 
 const std::string kSoi = "\xFF\xD8";
-const std::string kApp0 = Segment(0xE0, std::string("JFIF\0\1\2\0\0\1\0\1\0\0", 14));
+const std::string kApp0 = JpegSegment(0xE0, std::string("JFIF\0\1\2\0\0\1\0\1\0\0", 14));
 
 TEST(ImageHeaderTest, ReadsTheSizeThatAPngClaims) {
   struct Case {
@@ -80,41 +62,43 @@ TEST(ImageHeaderTest, ReadsTheSizeOfAJpegsFirstFrameHeader) {
     std::string bytes;
     std::optional<std::pair<int, int>> size;
   };
-  const std::string sos = Segment(0xDA, std::string("\1\1\0\0\x3F\0", 6));
+  const std::string sos = JpegSegment(0xDA, std::string("\1\1\0\0\x3F\0", 6));
   const Case cases[] = {
       {"libjpeg baseline", Bytes(test::kBaselineJpeg), std::pair{5, 3}},
       {"libjpeg progressive", Bytes(test::kProgressiveJpeg), std::pair{5, 3}},
-      {"SOF0", kSoi + kApp0 + Segment(0xC0, Frame(640, 480)) + sos, std::pair{640, 480}},
-      {"SOF2", kSoi + Segment(0xC2, Frame(20000, 20000)), std::pair{20000, 20000}},
-      {"largest", kSoi + Segment(0xC1, Frame(65535, 65535)), std::pair{65535, 65535}},
+      {"SOF0", kSoi + kApp0 + JpegSegment(0xC0, JpegFrame(640, 480)) + sos, std::pair{640, 480}},
+      {"SOF2", kSoi + JpegSegment(0xC2, JpegFrame(20000, 20000)), std::pair{20000, 20000}},
+      {"largest", kSoi + JpegSegment(0xC1, JpegFrame(65535, 65535)), std::pair{65535, 65535}},
       // A thumbnail inside APP1 carries a frame header of its own; the segment is skipped whole.
       {"thumbnail in APP1",
-       kSoi + Segment(0xE1, "Exif" + kSoi + Segment(0xC0, Frame(160, 120))) +
-           Segment(0xC0, Frame(4000, 3000)),
+       kSoi + JpegSegment(0xE1, "Exif" + kSoi + JpegSegment(0xC0, JpegFrame(160, 120))) +
+           JpegSegment(0xC0, JpegFrame(4000, 3000)),
        std::pair{4000, 3000}},
       // DHT, JPG and DAC sit among the SOF markers but hold no size.
       {"DHT, JPG and DAC are no frames",
-       kSoi + Segment(0xC4, Frame(9, 9)) + Segment(0xC8, Frame(9, 9)) + Segment(0xCC, Frame(9, 9)) +
-           Segment(0xC0, Frame(7, 6)),
+       kSoi + JpegSegment(0xC4, JpegFrame(9, 9)) + JpegSegment(0xC8, JpegFrame(9, 9)) +
+           JpegSegment(0xCC, JpegFrame(9, 9)) + JpegSegment(0xC0, JpegFrame(7, 6)),
        std::pair{7, 6}},
       {"fill bytes before markers",
-       kSoi + "\xFF\xFF\xFF" + kApp0 + "\xFF\xFF" + Segment(0xC2, Frame(33, 44)),
+       kSoi + "\xFF\xFF\xFF" + kApp0 + "\xFF\xFF" + JpegSegment(0xC2, JpegFrame(33, 44)),
        std::pair{33, 44}},
       // libjpeg steps over these, and so must the check, or the two read different frames.
       {"stray bytes and stuffed zero between segments",
-       kSoi + kApp0 + "junk\xFF" + std::string("\0", 1) + Segment(0xC0, Frame(12, 34)),
+       kSoi + kApp0 + "junk\xFF" + std::string("\0", 1) + JpegSegment(0xC0, JpegFrame(12, 34)),
        std::pair{12, 34}},
-      {"restart marker before the frame", kSoi + "\xFF\xD3" + Segment(0xC0, Frame(2, 2)),
+      {"restart marker before the frame", kSoi + "\xFF\xD3" + JpegSegment(0xC0, JpegFrame(2, 2)),
        std::pair{2, 2}},
-      {"scan before any frame", kSoi + kApp0 + sos + Segment(0xC0, Frame(2, 2)), std::nullopt},
+      {"scan before any frame", kSoi + kApp0 + sos + JpegSegment(0xC0, JpegFrame(2, 2)),
+       std::nullopt},
       {"end before any frame", kSoi + kApp0 + "\xFF\xD9", std::nullopt},
-      {"second start of image", kSoi + kSoi + Segment(0xC0, Frame(2, 2)), std::nullopt},
-      {"height left to a DNL segment", kSoi + Segment(0xC0, Frame(100, 0)), std::nullopt},
-      {"zero width", kSoi + Segment(0xC0, Frame(0, 100)), std::nullopt},
+      {"second start of image", kSoi + kSoi + JpegSegment(0xC0, JpegFrame(2, 2)), std::nullopt},
+      {"height left to a DNL segment", kSoi + JpegSegment(0xC0, JpegFrame(100, 0)), std::nullopt},
+      {"zero width", kSoi + JpegSegment(0xC0, JpegFrame(0, 100)), std::nullopt},
       {"segment length under 2", kSoi + "\xFF\xE0" + std::string("\0\1", 2), std::nullopt},
-      {"frame header too short", kSoi + Segment(0xC0, Frame(5, 5).substr(0, 4)), std::nullopt},
-      {"segment runs past the end", kSoi + Segment(0xE0, "abc").substr(0, 6), std::nullopt},
-      {"no start of image", kApp0 + Segment(0xC0, Frame(2, 2)), std::nullopt},
+      {"frame header too short", kSoi + JpegSegment(0xC0, JpegFrame(5, 5).substr(0, 4)),
+       std::nullopt},
+      {"segment runs past the end", kSoi + JpegSegment(0xE0, "abc").substr(0, 6), std::nullopt},
+      {"no start of image", kApp0 + JpegSegment(0xC0, JpegFrame(2, 2)), std::nullopt},
   };
   for (const Case& c : cases) {
     const auto size = Read(c.bytes);
@@ -129,7 +113,7 @@ TEST(ImageHeaderTest, CutShortOrUnknownBytesGiveNothing) {
   // Every prefix that ends before the size is complete.
   const std::string png = test::Png(3, 2, {1, 2, 3, 4, 5, 6});
   for (std::size_t n = 0; n < 33; ++n) EXPECT_FALSE(Read(png.substr(0, n))) << "PNG of " << n;
-  const std::string jpeg = kSoi + kApp0 + Segment(0xC0, Frame(640, 480));
+  const std::string jpeg = kSoi + kApp0 + JpegSegment(0xC0, JpegFrame(640, 480));
   // The frame header ends in four bytes of component list, past the size.
   for (std::size_t n = 0; n + 4 < jpeg.size(); ++n)
     EXPECT_FALSE(Read(jpeg.substr(0, n))) << "JPEG of " << n;

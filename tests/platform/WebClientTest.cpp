@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <semaphore>
 #include <thread>
 
@@ -35,13 +36,17 @@ Response Redirect(const std::string& to) {
   return {302, "Found", {{"Location", to}}, ""};
 }
 
-// Polls until the request is done, for at most a few seconds.
-WebResult Finish(WebClient& client, const WebRequest& request) {
+// Polls until `done` holds, for at most a few seconds.
+void PollUntil(WebClient& client, const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
     client.Poll();
     std::this_thread::sleep_for(1ms);
   }
+}
+
+WebResult Finish(WebClient& client, const WebRequest& request) {
+  PollUntil(client, [&] { return request.IsDone(); });
   EXPECT_TRUE(request.IsDone()) << request.Url();
   return request.Result();
 }
@@ -199,18 +204,6 @@ Response Picture(std::string bytes) {
 TEST_F(WebClientTest, PicturesThatClaimTooManyPixelsAreRefusedUndecoded) {
   DecodeWatch watch;
   WebClient client(watch.Options());
-  const auto jpegClaiming = [](int width, int height) {
-    const std::string frame{8,
-                            static_cast<char>(height >> 8),
-                            static_cast<char>(height & 0xFF),
-                            static_cast<char>(width >> 8),
-                            static_cast<char>(width & 0xFF),
-                            1,
-                            1,
-                            0x11,
-                            0};
-    return std::string("\xFF\xD8\xFF\xC0\x00\x0B", 6) + frame + "\xFF\xD9";
-  };
   const struct {
     const char* path;
     std::string body;
@@ -218,7 +211,8 @@ TEST_F(WebClientTest, PicturesThatClaimTooManyPixelsAreRefusedUndecoded) {
   } refused[] = {
       {"/huge.png", test::Png(20000, 20000), "claims 20000 x 20000 pixels"},
       {"/wide.png", test::Png(4097, 1), "claims 4097 x 1 pixels"},
-      {"/tall.jpg", jpegClaiming(1, 8000), "claims 1 x 8000 pixels"},
+      {"/tall.jpg", "\xFF\xD8" + test::JpegSegment(0xC0, test::JpegFrame(1, 8000)),
+       "claims 1 x 8000 pixels"},
       {"/text", "hello, world", "no PNG or JPEG picture"},
       {"/other.gif", std::string("GIF89a\x05\0\x03\0", 10), "no PNG or JPEG picture"},
   };
@@ -301,22 +295,13 @@ TEST_F(WebClientTest, PicturesNobodyWaitsForAreNotDecoded) {
   });
   // The first picture holds the worker while the others arrive behind it.
   WebRequest first = client.GetImage(server_.Url("/appimage/1"));
-  for (int i = 0; i < 5000 && watch.decodes == 0; ++i) {
-    client.Poll();
-    std::this_thread::sleep_for(1ms);
-  }
+  PollUntil(client, [&] { return watch.decodes > 0; });
   ASSERT_EQ(watch.decodes, 1);
   client.GetImage(server_.Url("/appimage/1"));  // its handle is dropped at once
   WebRequest aborted = client.GetImage(server_.Url("/appimage/1"));
-  for (int i = 0; i < 5000 && client.Running() > 2; ++i) {
-    client.Poll();
-    std::this_thread::sleep_for(1ms);
-  }
+  PollUntil(client, [&] { return client.Running() <= 2; });
   aborted.Abort();
-  for (int i = 0; i < 5000 && client.Running() > 1; ++i) {
-    client.Poll();
-    std::this_thread::sleep_for(1ms);
-  }
+  PollUntil(client, [&] { return client.Running() <= 1; });
   ASSERT_EQ(client.Running(), 1);
   watch.release.release();
   EXPECT_TRUE(Finish(client, first).Ok());
@@ -328,10 +313,7 @@ TEST_F(WebClientTest, PicturesNobodyWaitsForAreNotDecoded) {
   {
     WebClient shortLived(watch.Options());
     orphan = shortLived.GetImage(server_.Url("/appimage/1"));
-    for (int i = 0; i < 5000 && watch.decodes == 1; ++i) {
-      shortLived.Poll();
-      std::this_thread::sleep_for(1ms);
-    }
+    PollUntil(shortLived, [&] { return watch.decodes > 1; });
     ASSERT_EQ(watch.decodes, 2);
     watch.release.release();
   }

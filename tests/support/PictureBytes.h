@@ -66,6 +66,27 @@ inline const std::vector<unsigned char> kProgressiveJpeg = {
     0x01, 0x00, 0x01, 0x3f, 0x10, 0x7f, 0xff, 0xd9,
 };
 
+// A JPEG marker segment: FF, marker, big-endian length (counting itself), payload.
+inline std::string JpegSegment(unsigned char marker, const std::string& payload) {
+  const std::size_t length = payload.size() + 2;
+  return std::string{'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8),
+                     static_cast<char>(length & 0xFF)} +
+         payload;
+}
+
+// A frame header's payload: precision 8, height, width, one component.
+inline std::string JpegFrame(int width, int height) {
+  return std::string{8,
+                     static_cast<char>(height >> 8),
+                     static_cast<char>(height & 0xFF),
+                     static_cast<char>(width >> 8),
+                     static_cast<char>(width & 0xFF),
+                     1,
+                     1,
+                     0x11,
+                     0};
+}
+
 inline std::uint32_t PngCrc(const std::string& bytes) {
   std::uint32_t crc = 0xFFFFFFFFu;
   for (const char c : bytes) {
