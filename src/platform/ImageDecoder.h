@@ -15,11 +15,6 @@
 
 namespace zabo {
 
-struct ImageLimits {
-  int maxSide = 4096;
-  long long maxPixels = 4096LL * 4096;
-};
-
 // Checks and decodes pictures on a worker thread of its own, so that no frame waits for either.
 // The worker takes the jobs one at a time, in the order given: it reads the size from the header
 // (ReadImageSize), refuses a picture that is no PNG or JPEG or claims more than the limits before

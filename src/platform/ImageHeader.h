@@ -13,6 +13,12 @@ struct ImageSize {
   int height = 0;
 };
 
+// The largest picture a caller takes; nothing the game shows is larger.
+struct ImageLimits {
+  int maxSide = 4096;
+  long long maxPixels = 4096LL * 4096;
+};
+
 // The format and pixel size that a picture's header claims, read without decoding anything, so
 // that a small file claiming a huge picture can be refused before memory is spent on it.
 // Nothing for bytes that are no PNG or JPEG, are cut short before the size, or claim a width or

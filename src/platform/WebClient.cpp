@@ -62,8 +62,7 @@ struct PendingDecode {
 
 struct WebClient::Impl {
   explicit Impl(WebClientOptions o)
-      : options(std::move(o)),
-        decoder({options.maxImageSide, options.maxImagePixels}, options.decodeHook) {}
+      : options(std::move(o)), decoder(options.imageLimits, options.decodeHook) {}
 
   WebClientOptions options;
   CURLM* multi = nullptr;

@@ -19,9 +19,8 @@ struct WebClientOptions {
   std::size_t maxBodyBytes = 8 * 1024 * 1024;
   long maxRedirects = 5;
   std::string userAgent = "Zabo/0.1";
-  // Pictures whose header claims more are refused undecoded; nothing the game shows is larger.
-  int maxImageSide = 4096;
-  long long maxImagePixels = 4096LL * 4096;
+  // Pictures whose header claims more are refused undecoded.
+  ImageLimits imageLimits;
   // Runs on the decoding thread as each picture's decode begins; lets tests watch the worker.
   std::function<void(const ImageSize&)> decodeHook;
 };

@@ -237,7 +237,7 @@ TEST_F(WebClientTest, PicturesThatClaimTooManyPixelsAreRefusedUndecoded) {
 
   // The pixel limit holds on its own too.
   WebClientOptions fewPixels = watch.Options();
-  fewPixels.maxImagePixels = 100;
+  fewPixels.imageLimits.maxPixels = 100;
   WebClient strict(fewPixels);
   server_.Route("/small.png", [] { return Picture(test::Png(11, 10)); });
   const WebResult over = Finish(strict, strict.GetImage(server_.Url("/small.png")));
