@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,44 +16,95 @@ class Database;
 
 namespace zabo {
 
+// What went wrong with a store's file. Damage is in the data itself. Everything else is trouble
+// around a file whose data may be perfectly sound: it must never get the file moved aside.
+enum class StoreFault { Damage, DiskFull, NoAccess, Locked, IoError, Other };
+const char* ToString(StoreFault fault);
+
+class StoreError : public std::runtime_error {
+ public:
+  StoreError(StoreFault fault, const std::string& what) : std::runtime_error(what), fault_(fault) {}
+  StoreFault Fault() const { return fault_; }
+
+ private:
+  StoreFault fault_;
+};
+
+// How a store's file was found when it was opened.
+enum class StoreOpening {
+  Opened,        // the file, sound
+  Created,       // there was none: a new one
+  Restored,      // damaged: moved aside, and the last good copy put in its place
+  StartedFresh,  // damaged: moved aside, and a new file started (no usable good copy)
+  ReadOnly,      // sound, but it cannot be written: writes fail with the fault
+  Unavailable,   // it could not be read: the values live in memory for this run, file untouched
+};
+
+struct KeyValueStoreOptions {
+  // After a clean open, keep a copy "<name>.bak" beside the file; a damaged file is replaced by it.
+  bool keepGoodCopy = false;
+  // How long a write waits for another connection's lock before it fails as Locked.
+  int busyTimeoutMs = 1000;
+  // Open without write access, as from a read-only disk.
+  bool readOnly = false;
+  // Above 0, the file may not grow past that many pages (or its size when opened), as on a full
+  // disk.
+  int maxPageCount = 0;
+};
+
 // Text values under text keys in an SQLite file with one table,
 // entries(key TEXT PRIMARY KEY, value TEXT NOT NULL). The save file and the preferences are built
 // on it. Every write is one committed transaction, so a crash leaves either the old or the new
-// value, never half of one.
+// values, never half of them.
 //
-// Opening never fails: a file that is damaged or unreadable is moved aside as
-// "<name>.damaged-<time>" (kept for recovery), an error is logged and a fresh file is opened in its
-// place. If even that is impossible the store lives in memory for this run, with an error logged.
-// Main thread only.
+// Opening never fails (see StoreOpening). Only damage (SQLite finds the file corrupt or not a
+// database, or PRAGMA quick_check fails) moves the file aside, as "<name>.damaged-<time>", kept
+// for recovery. Reads and writes throw StoreError. Main thread only.
 class KeyValueStore {
  public:
-  explicit KeyValueStore(std::filesystem::path file);
+  using Options = KeyValueStoreOptions;
+  // Per key, the new text, or none to remove the key.
+  using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
+
+  explicit KeyValueStore(std::filesystem::path file, Options options = {});
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-  bool Has(std::string_view key) const;
   std::optional<std::string> Get(std::string_view key) const;
-  std::vector<std::string> Keys() const;
+  std::map<std::string, std::string, std::less<>> All() const;
 
-  // Write failures (disk full, file removed underneath) throw std::runtime_error naming the key.
-  void Put(std::string_view key, std::string_view value);
   // All of them in one transaction.
-  void PutAll(const std::map<std::string, std::string, std::less<>>& values);
-  void Remove(std::string_view key);
+  void Write(const Changes& changes);
+  // Runs `body` inside one transaction that holds the write lock from its start (BEGIN
+  // IMMEDIATE), then writes what it returns: what `body` reads with Get no other connection can
+  // change before the commit. An exception from `body` rolls everything back.
+  void Transaction(const std::function<Changes()>& body);
 
   const std::filesystem::path& File() const { return file_; }
-  // False when the file could not be opened at all and the values only live in memory.
-  bool Persistent() const { return persistent_; }
+  StoreOpening Opening() const { return opening_; }
+  // Why the file is ReadOnly or Unavailable.
+  std::optional<StoreFault> OpeningFault() const { return openingFault_; }
   // Where a damaged file was moved when this store was opened; empty when nothing was moved.
   const std::filesystem::path& MovedAside() const { return movedAside_; }
+  std::filesystem::path GoodCopy() const { return file_.string() + ".bak"; }
 
  private:
   void Open();
+  void OpenChecked(bool writable);
+  void OpenInPlaceOfDamaged(const StoreError& damage);
+  bool MoveAside();
+  void KeepGoodCopy();
+  bool RestoreGoodCopy();
+  void OpenInMemory(const StoreError& why);
+  [[noreturn]] void Fail(const std::string& doing, const std::exception& e) const;
+
   std::filesystem::path file_;
+  Options options_;
+  StoreOpening opening_ = StoreOpening::Opened;
+  std::optional<StoreFault> openingFault_;
   std::filesystem::path movedAside_;
   std::unique_ptr<SQLite::Database> db_;
-  bool persistent_ = true;
 };
 
 }  // namespace zabo

@@ -10,11 +10,16 @@ namespace zabo {
 
 std::optional<std::string> Preferences::Raw(std::string_view key) const {
   if (auto it = pending_.find(key); it != pending_.end()) return it->second;
-  return store_.Get(key);
+  try {
+    return store_.Get(key);
+  } catch (const StoreError& e) {
+    Log::Error(std::string(e.what()) + "; the default is used.");
+    return std::nullopt;
+  }
 }
 
 bool Preferences::HasKey(std::string_view key) const {
-  return pending_.contains(key) || store_.Has(key);
+  return Raw(key).has_value();
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
@@ -57,9 +62,9 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 void Preferences::Save() {
   try {
-    store_.PutAll(pending_);
+    store_.Write({pending_.begin(), pending_.end()});
     pending_.clear();
-  } catch (const std::exception& e) {
+  } catch (const StoreError& e) {
     Log::Error(std::string("Preferences not saved: ") + e.what());
   }
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,63 +19,98 @@
 
 namespace zabo {
 
+// Something about the save file that the player must be told.
+struct SaveNotice {
+  enum class Kind {
+    Restored,      // the file was damaged; its last good copy was put in its place
+    StartedFresh,  // the file was damaged and no good copy was left; a new one was started
+    NotOpened,     // the file could not be read; this run's values live in memory only
+    NotWritten,    // writes fail; what changes waits in memory for a write that works
+  };
+  Kind kind = Kind::NotWritten;
+  StoreFault fault = StoreFault::Other;
+  std::filesystem::path movedAside;  // where the damaged file is kept, when one was moved
+};
+
 // The game's save data: one typed value under each text key, in the SQLite file "save.db" of the
 // data folder, each value as JSON. Supported: 32-bit integers, floats, bools, text, DateTime
 // (stored as its general text form), lists of those, and records that have nlohmann
 // to_json/from_json (stored by field name, {"id":2,"count":1}).
 //
-// Each Save is one committed transaction. Loading a value as a type it was not saved as throws
-// std::runtime_error whose message names the key; so does Load without a default of an absent
-// key. A damaged file is moved aside when the save file is opened (see KeyValueStore).
+// Nothing the game was told is saved gets lost while the process lives: a write that the file
+// does not take (full disk, no write access, a lock held too long) waits in memory, reads see it,
+// and it goes with the next write that works, or at the latest when the save file is closed.
+// Such trouble never moves the file; only damage does (see KeyValueStore), and then the last good
+// copy "save.db.bak", taken at every clean open, is put in its place. What the player must hear
+// of this is kept as notices. A stored value of the wrong type or range reads as absent, with an
+// error logged that names the key and the value. Nothing here throws but Load without a default.
 // Main thread only.
 class SaveFile {
  public:
   static constexpr const char* kFileName = "save.db";
+  using Options = KeyValueStoreOptions;  // the good copy is always kept
 
   // Opens (creating) the file; `file` is usually DataFolder::Path() / kFileName.
-  explicit SaveFile(std::filesystem::path file) : store_(std::move(file)) {}
+  explicit SaveFile(std::filesystem::path file, Options options = {});
+  // Tries the waiting writes once more.
+  ~SaveFile();
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
 
-  bool HasKey(std::string_view key) const { return store_.Has(key); }
-  void DeleteKey(std::string_view key) { store_.Remove(key); }
-  std::vector<std::string> Keys() const { return store_.Keys(); }
+  bool HasKey(std::string_view key) const { return Text(key).has_value(); }
+  void DeleteKey(std::string_view key) { Put(key, std::nullopt); }
+  std::vector<std::string> Keys() const;
 
   template <class T>
   void Save(std::string_view key, const T& value) {
-    std::string text;
-    try {
-      text = nlohmann::json(value).dump();
-    } catch (const nlohmann::json::exception& e) {
-      CannotStore(key, e.what());  // text that is not UTF-8
-    }
-    store_.Put(key, text);
+    Put(key, Encode(nlohmann::json(value)));
   }
 
+  // None when the key is absent or its value is not a T.
   template <class T>
-  T Load(std::string_view key) const {
-    auto json = Read(key);
-    if (!json)
-      throw std::runtime_error("Save file: no value under key \"" + std::string(key) + "\"");
-    return Convert<T>(key, *json);
+  std::optional<T> Find(std::string_view key) const {
+    return Decode<T>(key, Text(key));
   }
-
-  // `defaultValue` when the key is absent; a value of another type still throws.
   template <class T>
   T Load(std::string_view key, const T& defaultValue) const {
-    auto json = Read(key);
-    return json ? Convert<T>(key, *json) : defaultValue;
+    return Find<T>(key).value_or(defaultValue);
   }
+  // Throws std::runtime_error naming the key when it is absent or its value is not a T.
+  template <class T>
+  T Load(std::string_view key) const {
+    if (auto value = Find<T>(key)) return *std::move(value);
+    throw std::runtime_error("Save file: no usable value under key \"" + std::string(key) + "\"");
+  }
+
+  // Read, change and write of one key in one transaction of the file, so that no other
+  // connection's write can fall between the read and the write. `change` gets the value held
+  // (none when absent or not a T) and gives the new one, or none to leave it; it may be called a
+  // second time, on the values in memory, when the file does not take the write. Returns the
+  // value the key holds afterwards.
+  template <class T, class Change>
+  std::optional<T> Update(std::string_view key, Change&& change) {
+    std::optional<T> after;
+    UpdateText(key, [&](const std::optional<std::string>& text) -> std::optional<std::string> {
+      std::optional<T> current = Decode<T>(key, text);
+      std::optional<T> next = change(current);
+      after = next ? next : current;
+      return next ? std::optional(Encode(nlohmann::json(*next))) : std::nullopt;
+    });
+    return after;
+  }
+
+  // Writes what waits in memory, if anything does.
+  void Flush();
+  bool HasWaitingWrites() const { return !waiting_.empty(); }
+
+  bool HasNotices() const { return !notices_.empty(); }
+  std::vector<SaveNotice> TakeNotices();
 
   const std::filesystem::path& File() const { return store_.File(); }
   const KeyValueStore& Store() const { return store_; }
 
- private:
-  template <class T>
-  struct IsList : std::false_type {};
-  template <class T, class A>
-  struct IsList<std::vector<T, A>> : std::true_type {};
-
-  // nlohmann converts between number kinds (and bool) without a word; a save file must not turn
-  // a stored 2.5 into 2 or a stored true into 1, so scalars are checked before conversion.
+  // Whether `j` is a T as stored. nlohmann converts between number kinds (and bool) without a
+  // word; a save file must not turn a stored 2.5 into 2 or a stored true into 1.
   template <class T>
   static bool Holds(const nlohmann::json& j) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -100,9 +137,23 @@ class SaveFile {
     }
   }
 
+ private:
   template <class T>
-  static T Convert(std::string_view key, const nlohmann::json& j) {
-    std::string reason;
+  struct IsList : std::false_type {};
+  template <class T, class A>
+  struct IsList<std::vector<T, A>> : std::true_type {};
+
+  using TextChange = std::function<std::optional<std::string>(const std::optional<std::string>&)>;
+
+  template <class T>
+  static std::optional<T> Decode(std::string_view key, const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    const auto j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (j.is_discarded()) {
+      Unusable(key, *text, "not JSON");
+      return std::nullopt;
+    }
+    std::string reason = "of another type";
     if (Holds<T>(j)) {
       try {
         return j.get<T>();
@@ -110,15 +161,28 @@ class SaveFile {
         reason = e.what();
       }
     }
-    WrongType(key, j, reason);
+    Unusable(key, *text, reason);
+    return std::nullopt;
   }
 
-  std::optional<nlohmann::json> Read(std::string_view key) const;
-  [[noreturn]] static void CannotStore(std::string_view key, const char* reason);
-  [[noreturn]] static void WrongType(std::string_view key, const nlohmann::json& j,
-                                     const std::string& reason);
+  // Text that is not UTF-8 cannot be JSON; its broken bytes become U+FFFD rather than failing.
+  static std::string Encode(const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  static void Unusable(std::string_view key, const std::string& text, const std::string& reason);
+
+  // What the key holds: waiting in memory, else in the file, else as the file was last seen.
+  std::optional<std::string> Text(std::string_view key) const;
+  void Put(std::string_view key, std::optional<std::string> text);
+  void UpdateText(std::string_view key, const TextChange& change);
+  void Written(const KeyValueStore::Changes& changes);
+  void NotWritten(const StoreError& error);
 
   KeyValueStore store_;
+  KeyValueStore::Changes waiting_;
+  mutable std::map<std::string, std::string, std::less<>> known_;
+  std::vector<SaveNotice> notices_;
+  bool failing_ = false;
 };
 
 }  // namespace zabo

@@ -1,6 +1,9 @@
 #include "save/SaveDataManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "app/GameConstants.h"
@@ -8,6 +11,22 @@
 #include "platform/SaveFile.h"
 
 namespace zabo {
+namespace {
+
+// a + b, held at the 32-bit limits.
+int Saturated(int a, int b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+int Subtracted(int a, int b) {
+  const std::int64_t difference = static_cast<std::int64_t>(a) - b;
+  return static_cast<int>(std::clamp<std::int64_t>(difference, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
 
 SaveFile& SaveDataManager::File() {
   if (!saveFile_) throw std::logic_error("SaveDataManager has no save file bound");
@@ -58,16 +77,16 @@ void SaveDataManager::SaveLifeLastRecoverTime(const DateTime& last) {
 }
 
 DateTime SaveDataManager::LoadLifeLastRecoverTime() {
-  if (!File().HasKey(RecordType_LifeLastRecoverTime)) {
-    Log::Error("key (life last recover time) not found.");
-    SaveLifeLastRecoverTime(DateTime::Now());
-  }
-  return File().Load<DateTime>(RecordType_LifeLastRecoverTime);
+  if (auto last = File().Find<DateTime>(RecordType_LifeLastRecoverTime)) return *last;
+  Log::Error("key (life last recover time) not found.");
+  SaveLifeLastRecoverTime(DateTime::Now());
+  return File().Load<DateTime>(RecordType_LifeLastRecoverTime, DateTime::Now());
 }
 
 int SaveDataManager::GetMoney() {
-  if (!File().HasKey(RecordType_Money)) SaveMoney(GameConstants::INITIAL_MONEY);
-  return File().Load<int>(RecordType_Money);
+  if (auto money = File().Find<int>(RecordType_Money)) return *money;
+  SaveMoney(GameConstants::INITIAL_MONEY);
+  return GameConstants::INITIAL_MONEY;
 }
 
 void SaveDataManager::SaveMoney(int money) {
@@ -76,14 +95,17 @@ void SaveDataManager::SaveMoney(int money) {
 }
 
 int SaveDataManager::SaveAddMoney(int money) {
-  const int total = GetMoney() + money;
-  SaveMoney(total);
+  const int total = *File().Update<int>(RecordType_Money, [&](std::optional<int> held) {
+    return std::optional(Saturated(held.value_or(GameConstants::INITIAL_MONEY), money));
+  });
+  MoneyUpdated.Raise();
   return total;
 }
 
 int SaveDataManager::GetDiamond() {
-  if (!File().HasKey(RecordType_Diamond)) SaveDiamond(GameConstants::INITIAL_DIAMOND);
-  return File().Load<int>(RecordType_Diamond);
+  if (auto diamonds = File().Find<int>(RecordType_Diamond)) return *diamonds;
+  SaveDiamond(GameConstants::INITIAL_DIAMOND);
+  return GameConstants::INITIAL_DIAMOND;
 }
 
 void SaveDataManager::SaveDiamond(int diamond) {
@@ -91,18 +113,20 @@ void SaveDataManager::SaveDiamond(int diamond) {
 }
 
 int SaveDataManager::SaveAddDiamond(int money) {
-  const int total = GetDiamond() + money;
-  SaveDiamond(total);
-  return total;
+  return *File().Update<int>(RecordType_Diamond, [&](std::optional<int> held) {
+    return std::optional(Saturated(held.value_or(GameConstants::INITIAL_DIAMOND), money));
+  });
 }
 
 void SaveDataManager::UseDiamond(int price) {
-  SaveDiamond(GetDiamond() - price);
+  File().Update<int>(RecordType_Diamond, [&](std::optional<int> held) {
+    return std::optional(Subtracted(held.value_or(GameConstants::INITIAL_DIAMOND), price));
+  });
 }
 
 int SaveDataManager::GetShopLevel() {
-  if (!File().HasKey(RecordType_Level)) SaveShopLevel(GameConstants::INITIAL_SHOP_LEVEL);
-  return File().Load<int>(RecordType_Level);
+  if (auto level = File().Find<int>(RecordType_Level)) return *level;
+  return SaveShopLevel(GameConstants::INITIAL_SHOP_LEVEL);
 }
 
 int SaveDataManager::SaveShopLevel(int level) {
@@ -111,14 +135,21 @@ int SaveDataManager::SaveShopLevel(int level) {
 }
 
 bool SaveDataManager::LevelUpShop() {
-  const int level = GetShopLevel();
-  if (level + 1 > GameConstants::MaxShopLevel) return false;
-  SaveShopLevel(level + 1);
-  return true;
+  bool raised = false;
+  File().Update<int>(RecordType_Level, [&](std::optional<int> held) -> std::optional<int> {
+    const int level = held.value_or(GameConstants::INITIAL_SHOP_LEVEL);
+    raised = level + 1 <= GameConstants::MaxShopLevel;
+    if (raised) return level + 1;
+    return held ? std::nullopt : std::optional(level);
+  });
+  return raised;
 }
 
 void SaveDataManager::LevelDownShop() {
-  SaveShopLevel(std::max(GetShopLevel() - 1, 0));
+  File().Update<int>(RecordType_Level, [&](std::optional<int> held) {
+    const int level = held.value_or(GameConstants::INITIAL_SHOP_LEVEL);
+    return std::optional(std::max(level - 1, 0));
+  });
 }
 
 std::vector<SaveDataManager::Item> SaveDataManager::LoadItems() {
@@ -126,43 +157,65 @@ std::vector<SaveDataManager::Item> SaveDataManager::LoadItems() {
 }
 
 bool SaveDataManager::HasItem(int itemId) {
-  if (!File().HasKey(RecordType_Items)) return false;
   const auto items = LoadItems();
   return std::any_of(items.begin(), items.end(), [&](const Item& i) { return i.id == itemId; });
 }
 
 int SaveDataManager::GetItemCount(int itemId) {
-  if (!File().HasKey(RecordType_Items)) return 0;
   const auto items = LoadItems();
   auto it = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == itemId; });
   return it == items.end() ? 0 : it->count;
 }
 
 void SaveDataManager::AddItem(int itemId, int itemCount) {
-  auto items = LoadItems();
-  auto it = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == itemId; });
-  if (it != items.end())
-    it->count += itemCount;
-  else
-    items.push_back({itemId, itemCount});
-  File().Save(RecordType_Items, items);
+  File().Update<std::vector<Item>>(RecordType_Items, [&](std::optional<std::vector<Item>> held) {
+    std::vector<Item> items = held.value_or(std::vector<Item>{});
+    auto it =
+        std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == itemId; });
+    if (it != items.end())
+      it->count = Saturated(it->count, itemCount);
+    else
+      items.push_back({itemId, itemCount});
+    return std::optional(std::move(items));
+  });
 }
 
 bool SaveDataManager::ConsumeItem(int itemId, int consumeItemCount) {
-  if (!File().HasKey(RecordType_Items)) return false;
-  auto items = LoadItems();
-  auto it = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == itemId; });
-  if (it == items.end()) {
-    Log::Error("item not found. id=" + std::to_string(itemId));
-    return false;
+  enum class Outcome { NoInventory, NotFound, TooFew, Consumed } outcome = Outcome::NoInventory;
+  File().Update<std::vector<Item>>(
+      RecordType_Items,
+      [&](std::optional<std::vector<Item>> items) -> std::optional<std::vector<Item>> {
+        if (!items) {
+          outcome = Outcome::NoInventory;
+          return std::nullopt;
+        }
+        auto it = std::find_if(items->begin(), items->end(),
+                               [&](const Item& i) { return i.id == itemId; });
+        if (it == items->end()) {
+          outcome = Outcome::NotFound;
+          return std::nullopt;
+        }
+        const int left = Subtracted(it->count, consumeItemCount);
+        if (left < 0) {
+          outcome = Outcome::TooFew;
+          return std::nullopt;
+        }
+        it->count = left;
+        outcome = Outcome::Consumed;
+        return items;
+      });
+  switch (outcome) {
+    case Outcome::NoInventory:
+      return false;
+    case Outcome::NotFound:
+      Log::Error("item not found. id=" + std::to_string(itemId));
+      return false;
+    case Outcome::TooFew:
+      Log::Error("item count is negative. id=" + std::to_string(itemId));
+      return false;
+    case Outcome::Consumed:
+      break;
   }
-  const int left = it->count - consumeItemCount;
-  if (left < 0) {
-    Log::Error("item count is negative. id=" + std::to_string(itemId));
-    return false;
-  }
-  it->count = left;
-  File().Save(RecordType_Items, items);
   return true;
 }
 

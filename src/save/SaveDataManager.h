@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,12 @@ namespace zabo {
 
 class SaveFile;
 
-// The one persistent store of the game's data. Nothing is kept in memory: every operation reads
-// or writes the save file when it is called, and a write is complete when it returns.
+// The one persistent store of the game's data. Nothing is kept here: every operation reads or
+// writes the save file when it is called. Each read-change-write (coins, diamonds, items, the
+// shop level) is one transaction of the file, so another process on it loses nothing. Totals
+// stop at the 32-bit limits instead of overflowing. A stored value that is not usable reads as
+// the key's default; a write the file does not take waits in the save file's memory. Nothing
+// here throws for the file's sake.
 class SaveDataManager : public SceneSingleton<SaveDataManager> {
   ZABO_COMPONENT(SaveDataManager)
  public:
@@ -24,7 +30,17 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
     int id = 0;
     int count = 0;
     friend bool operator==(const Item&, const Item&) = default;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(Item, id, count)
+    friend void to_json(nlohmann::json& j, const Item& item) {
+      j = {{"id", item.id}, {"count", item.count}};
+    }
+    // A field that is not a 32-bit integer makes the record unusable rather than wrapping round.
+    friend void from_json(const nlohmann::json& j, Item& item) {
+      const auto& id = j.at("id");
+      const auto& count = j.at("count");
+      if (!SaveFile::Holds<int>(id) || !SaveFile::Holds<int>(count))
+        throw std::out_of_range("id and count must be 32-bit integers");
+      item = {id.get<int>(), count.get<int>()};
+    }
   };
 
   const std::string RecordType_SaveDataVersion = "SaveDataVersion";

@@ -81,33 +81,48 @@ TEST_F(SaveFileTest, StoredFormIsJsonByFieldName) {
   EXPECT_EQ(save.Store().Get("LifeLastRecoverTime"), R"("1999/01/01 12:34:56")");
 }
 
-TEST_F(SaveFileTest, WrongTypeNamesTheKey) {
-  SaveFile save(File());
-  save.Save("Money", 2.5f);
-  save.Save("Flag", true);
-  save.Save<std::string>("Text", "12");
-  save.Save("Big", 5000000000LL);
-  save.Save("Mixed", std::vector<double>{1, 2.5});
-  save.Save("ItemList", std::vector<int>{1});
-  save.Save<std::string>("When", "not a date");
-  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
-      {"Money", [&] { save.Load<int>("Money"); }},
-      {"Flag", [&] { save.Load<int>("Flag"); }},
-      {"Text", [&] { save.Load<int>("Text", 0); }},
-      {"Big", [&] { save.Load<std::int32_t>("Big"); }},
-      {"Mixed", [&] { save.Load<std::vector<int>>("Mixed"); }},
-      {"ItemList", [&] { save.Load<std::vector<TestItem>>("ItemList"); }},
-      {"Money", [&] { save.Load<std::string>("Money"); }},
-      {"When", [&] { save.Load<DateTime>("When"); }},
-      {"Absent", [&] { save.Load<int>("Absent"); }},
+// Whatever a value under a key is, a read of the wrong type gives the default, logs the key with
+// the value, and the next write of the key repairs it.
+TEST_F(SaveFileTest, UnusableValuesReadAsAbsentNamingKeyAndValue) {
+  struct Case {
+    const char* stored;
+    std::function<bool(const SaveFile&)> readsAsAbsent;
   };
-  for (const auto& [key, load] : cases) {
+  auto asInt = [](const SaveFile& s) { return !s.Find<int>("Key") && s.Load<int>("Key", 7) == 7; };
+  const std::vector<Case> cases = {
+      {"abc", asInt},
+      {"{", asInt},
+      {"2.5", asInt},
+      {"1e300", asInt},
+      {"null", asInt},
+      {"[]", asInt},
+      {"99999999999", asInt},
+      {"-2147483649", asInt},
+      {"true", asInt},
+      {R"("12")", asInt},
+      {"12", [](const SaveFile& s) { return !s.Find<std::string>("Key"); }},
+      {"[1, 2.5]", [](const SaveFile& s) { return !s.Find<std::vector<int>>("Key"); }},
+      {"[1]", [](const SaveFile& s) { return !s.Find<std::vector<TestItem>>("Key"); }},
+      {R"("not a date")", [](const SaveFile& s) { return !s.Find<DateTime>("Key"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    test::TempFolder folder;
+    KeyValueStore(folder / SaveFile::kFileName).Write({{"Key", c.stored}});
+    SaveFile save(folder / SaveFile::kFileName);
+    LogCapture log;
+    EXPECT_TRUE(save.HasKey("Key"));
+    EXPECT_TRUE(c.readsAsAbsent(save));
+    EXPECT_GE(log.Count(LogLevel::Error, "\"Key\""), 1);
+    EXPECT_GE(log.Count(LogLevel::Error, c.stored), 1);
     try {
-      load();
-      ADD_FAILURE() << "no error for key " << key;
+      save.Load<DateTime>("Key");
+      ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find("\"" + key + "\""), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("\"Key\""), std::string::npos) << e.what();
     }
+    save.Save("Key", 3);
+    EXPECT_EQ(save.Load<int>("Key"), 3);
   }
 }
 
@@ -157,11 +172,16 @@ TEST_F(SaveFileTest, SurvivesBeingKilledWhileSaving) {
   constexpr int kRounds = 40;
   int roundsWithWrites = 0;
   for (int round = 0; round < kRounds; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       try {
         SaveFile save(File());
+        // Opening takes its own time (the check, the good copy): the kill is meant for the saving.
+        const char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(1);
         for (int i = 0;; ++i) {
           const int value = round * 1000000 + i;
           save.Save("Counter", value);
@@ -173,6 +193,10 @@ TEST_F(SaveFileTest, SurvivesBeingKilledWhileSaving) {
       }
       _exit(1);
     }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 20000));
     kill(child, SIGKILL);
     int status = 0;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/GameConstants.h"
 #include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
 #include "support/TempFolder.h"
@@ -133,6 +135,62 @@ TEST_F(SaveDataManagerTest, ScoresArePerCategoryAndStage) {
   store_->SaveBestScore("item", 0, 9);
   EXPECT_EQ(file_->Load<int>("StageScoreKey0-item"), 9);
   EXPECT_EQ(file_->Load<int>("StageScoreKey0-normal"), 120);
+}
+
+TEST_F(SaveDataManagerTest, TotalsStopAtTheThirtyTwoBitLimits) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  store_->SaveMoney(kMax);
+  EXPECT_EQ(store_->SaveAddMoney(250), kMax);
+  store_->SaveMoney(kMin + 1);
+  EXPECT_EQ(store_->SaveAddMoney(-10), kMin);
+
+  store_->SaveDiamond(kMax - 1);
+  EXPECT_EQ(store_->SaveAddDiamond(kMax), kMax);
+  store_->UseDiamond(kMin);  // a negative price pays out
+  EXPECT_EQ(store_->GetDiamond(), kMax);
+  store_->SaveDiamond(kMin + 3);
+  store_->UseDiamond(kMax);
+  EXPECT_EQ(store_->GetDiamond(), kMin);
+
+  store_->AddItem(2, kMax - 1);
+  store_->AddItem(2, 5);
+  EXPECT_EQ(store_->GetItemCount(2), kMax);
+  store_->ConsumeItem(2, kMin);  // a negative use adds, up to the top
+  EXPECT_EQ(store_->GetItemCount(2), kMax);
+}
+
+// A stored value of the wrong type or range reads as the key's default, is logged with its key
+// and value, and the next write puts a sound value in its place.
+TEST_F(SaveDataManagerTest, UnusableStoredValuesReadAsTheirDefaults) {
+  KeyValueStore raw(folder_.Path() / SaveFile::kFileName);
+  raw.Write({{"Money", "abc"},
+             {"Diamond", "2.5"},
+             {"StageScoreKey0-normal", "[]"},
+             {"StageScoreKey0-item", "99999999999"},
+             {"Level", "\"9\""},
+             {"ZaboItems", R"([{"id":2,"count":1e10}])"},
+             {"LifeLastRecoverTime", "null"}});
+  LogCapture log;
+  EXPECT_EQ(store_->LoadBestScore("normal", 0), 0);
+  EXPECT_EQ(store_->LoadBestScore("item", 0), 0);
+  EXPECT_EQ(store_->SaveAddMoney(30), GameConstants::INITIAL_MONEY + 30);
+  EXPECT_EQ(store_->SaveAddDiamond(4), GameConstants::INITIAL_DIAMOND + 4);
+  EXPECT_EQ(store_->GetShopLevel(), GameConstants::INITIAL_SHOP_LEVEL);
+  EXPECT_EQ(store_->GetItemCount(2), 0);
+  store_->AddItem(2, 1);
+  store_->LoadLifeLastRecoverTime();
+  for (const char* key :
+       {"Money", "Diamond", "StageScoreKey0-normal", "StageScoreKey0-item", "Level", "ZaboItems"})
+    EXPECT_GE(log.Count(LogLevel::Error, "\"" + std::string(key) + "\""), 1) << key;
+  EXPECT_EQ(log.Count(LogLevel::Error, "abc"), 1);
+
+  EXPECT_EQ(file_->Load<int>("Money"), GameConstants::INITIAL_MONEY + 30);
+  EXPECT_EQ(file_->Load<int>("Diamond"), GameConstants::INITIAL_DIAMOND + 4);
+  EXPECT_EQ(file_->Load<int>("Level"), GameConstants::INITIAL_SHOP_LEVEL);
+  using Item = SaveDataManager::Item;
+  EXPECT_EQ(file_->Load<std::vector<Item>>("ZaboItems"), (std::vector<Item>{{2, 1}}));
+  EXPECT_TRUE(file_->Find<DateTime>("LifeLastRecoverTime"));
 }
 
 }  // namespace
