@@ -6,6 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PlatformServices.h"
@@ -24,6 +26,16 @@ int main(int argc, char** argv) {
   zabo::Log::SetLevel(o.logLevel == "error"     ? LogLevel::Error
                       : o.logLevel == "warning" ? LogLevel::Warning
                                                 : LogLevel::Info);
+
+  // Before any save file is opened: two games writing one folder would undo each other's saves.
+  if (!o.dataDir.empty()) zabo::DataFolder::Override(o.dataDir);
+  const zabo::DataFolderLock folderLock(zabo::DataFolder::Path());
+  if (folderLock.GetState() == zabo::DataFolderLock::State::HeldElsewhere) {
+    std::cerr << "zabo: " << folderLock.Problem() << "\n";
+    return 2;
+  }
+  if (folderLock.GetState() == zabo::DataFolderLock::State::Unavailable)
+    zabo::Log::Error("The data folder is not locked: " + folderLock.Problem());
 
   zabo::EngineConfig config;
   config.seed = o.seed ? *o.seed : static_cast<std::uint64_t>(std::random_device{}());

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace zabo {
+
+// One game process per data folder: an advisory lock (flock) on the file "zabo.lock" in the
+// folder, held for the life of this object. The kernel lets go of it when the process ends,
+// however it ends, so a crashed game never locks the folder for good. The file holds the
+// holder's process id, for the message of the next one to come.
+class DataFolderLock {
+ public:
+  static constexpr const char* kFileName = "zabo.lock";
+  enum class State {
+    Held,           // this process has the folder
+    HeldElsewhere,  // another process has it
+    Unavailable,    // no lock could be made there (a read-only folder, say)
+  };
+
+  explicit DataFolderLock(const std::filesystem::path& folder);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+  State GetState() const { return state_; }
+  // Why the lock is not held, in a sentence for the player; empty when it is.
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  int fd_ = -1;
+  State state_ = State::Unavailable;
+  std::string problem_;
+};
+
+}  // namespace zabo
