@@ -1,6 +1,7 @@
 #include "ads/AdMobBanner.h"
 
 #include "platform/AdSdk.h"
+#include "platform/render/Rect.h"
 
 namespace zabo {
 
@@ -9,6 +10,10 @@ AdMobBanner::AdMobBanner(const AdMobBanner& other)
       testMode(AdMobConstants::IsAdMobTestMode),
       iOSAdUnitId(other.iOSAdUnitId),
       AndroidAdUnitId(other.AndroidAdUnitId) {}
+
+float AdMobBanner::CanvasHeight(const AdSdk& sdk) {
+  return BannerHeightAcross(sdk.AnchoredAdaptiveBannerSize(), CanvasSize::Width);
+}
 
 void AdMobBanner::RequestBanner() {
   if (!sdk_) return;  // injection failed and was logged; there is nothing to ask

@@ -33,6 +33,10 @@ class AdMobBanner : public SceneSingleton<AdMobBanner> {
 
   static constexpr const char* TestAdUnitId = "ca-app-pub-3940256099942544/6300978111";
 
+  // The strip at the bottom of every screen that the banner covers, in canvas pixels: the
+  // anchored adaptive size across the canvas's width. Screens keep their controls above it.
+  static float CanvasHeight(const AdSdk& sdk);
+
   void RequestBanner();
   void Show();
   void Hide();

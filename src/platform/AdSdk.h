@@ -36,6 +36,13 @@ struct AdSize {
   int height = 0;
 };
 
+// The height in pixels of a banner of `size` stretched across a screen `screenWidth` pixels
+// wide: adaptive banners keep their proportions. 0 for a size without width.
+inline float BannerHeightAcross(AdSize size, float screenWidth) {
+  if (size.width <= 0 || size.height <= 0) return 0;
+  return screenWidth * static_cast<float>(size.height) / static_cast<float>(size.width);
+}
+
 enum class AdPosition { Top, Bottom };
 
 // What full-screen ads (interstitial and rewarded) share. Each On... call adds a handler.

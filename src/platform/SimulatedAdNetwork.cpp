@@ -17,8 +17,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kErrorNoFill = 3;
 constexpr int kErrorCannotOpen = 1;
-constexpr float kCloseSize = 120;
-constexpr float kCloseMargin = 40;
+// Sized and placed like a button of the game: 140 px, 48 px in from the corner.
+constexpr float kCloseSize = 140;
+constexpr float kCloseMargin = 48;
 
 template <class Handler, class... Args>
 void CallAll(const std::vector<Handler>& handlers, const Args&... args) {
@@ -391,8 +392,7 @@ std::shared_ptr<BannerView> SimulatedAdNetwork::CreateBannerView(const std::stri
   Core::Banner banner;
   banner.strip.adUnitId = adUnitId;
   banner.strip.position = position;
-  const float height =
-      size.width > 0 ? std::min(kCanvasHeight, kCanvasWidth * size.height / size.width) : 0;
+  const float height = std::min(kCanvasHeight, BannerHeightAcross(size, kCanvasWidth));
   banner.strip.rect = {0, position == AdPosition::Bottom ? kCanvasHeight - height : 0, kCanvasWidth,
                        height};
   core_->banners.emplace(id, std::move(banner));

@@ -53,13 +53,22 @@ void SimulatedAdScreen::OnCreate() {
   Engine& engine = GetEngine();
   SceneObject& root = Object();
 
+  // The banner first: a full-screen ad covers it, as a real one does.
+  SceneObject& banner = W::CreateNode(root, "Test Banner", RectTransform());
+  banner.AddComponent<Image>(nullptr, kBannerColor, false);
+  W::CreateText(banner, "Label", RectTransform::Stretched(20, 0, 20, 0),
+                Say(engine, "TestAdBanner"), 36, kAdText);
+  banner.SetActive(false);
+  banner_ = Ref<SceneObject>(&banner);
+
   SceneObject& overlay = W::CreateNode(root, "Test Ad", RectTransform::Stretched());
   W::CreateBlocker(overlay, "Backdrop", kAdBackdrop);
   overlayTitle_ = Ref<Text>(&W::CreateText(
       overlay, "Title", RectTransform({0.5f, 0.5f}, {0, -120}, {900, 140}), "", 72, kAdText));
   overlayTitle_->Bold(true);
+  // Wide enough for an ad unit id on one line; the id shrinks before it is cut in two.
   overlayNote_ = Ref<Text>(&W::CreateText(
-      overlay, "Note", RectTransform({0.5f, 0.5f}, {0, 60}, {900, 200}), "", 44, kAdText));
+      overlay, "Note", RectTransform({0.5f, 0.5f}, {0, 60}, {960, 200}), "", 44, kAdText));
   overlayNote_->Wrap(true);
   Button& close =
       W::CreateButton(overlay, "Close", RectTransform(), "×", WidgetFactory::ButtonStyle::Light);
@@ -77,13 +86,6 @@ void SimulatedAdScreen::OnCreate() {
   closeButton_ = Ref<SceneObject>(&close.Object());
   overlay.SetActive(false);
   overlay_ = Ref<SceneObject>(&overlay);
-
-  SceneObject& banner = W::CreateNode(root, "Test Banner", RectTransform());
-  banner.AddComponent<Image>(nullptr, kBannerColor, false);
-  W::CreateText(banner, "Label", RectTransform::Stretched(20, 0, 20, 0),
-                Say(engine, "TestAdBanner"), 36, kAdText);
-  banner.SetActive(false);
-  banner_ = Ref<SceneObject>(&banner);
 }
 
 void SimulatedAdScreen::OnUpdate() {

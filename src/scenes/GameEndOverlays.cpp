@@ -15,6 +15,7 @@
 #include "result/RewardDialogView.h"
 #include "result/WatchBoardPresenter.h"
 #include "result/WatchBoardView.h"
+#include "scenes/SafeArea.h"
 #include "scenes/SceneText.h"
 #include "scenes/SoundSceneParts.h"
 #include "scenes/UiFactory.h"
@@ -82,10 +83,10 @@ void BuildGameEndOverlays(Engine& engine, MainManager& field, GameFinishPresente
       .Bold(true);
   newBest.SetActive(false);
   Button& resultOk = MakeButton(engine, *panel, "OK Button",
-                                RectTransform({0.5f, 1}, {0, -230}, {560, 150}, {0.5f, 1}),
+                                RectTransform({0.5f, 1}, {0, -230}, {640, 150}, {0.5f, 1}),
                                 SceneText(engine, "ResultToReward"), ButtonStyle::Primary);
   Button& watch = MakeButton(engine, *panel, "Watch Board Button",
-                             RectTransform({0.5f, 1}, {0, -56}, {560, 150}, {0.5f, 1}),
+                             RectTransform({0.5f, 1}, {0, -56}, {640, 150}, {0.5f, 1}),
                              SceneText(engine, "ResultWatchBoard"), ButtonStyle::Secondary);
   auto& resultView = resultLayer.AddComponent<ResultView>();
   resultView._okButton = Ref<Button>(&resultOk);
@@ -98,9 +99,10 @@ void BuildGameEndOverlays(Engine& engine, MainManager& field, GameFinishPresente
   // The watch board: the frozen field in full view, with only the way back.
   SceneObject& boardLayer =
       UiFactory::Rect(engine, canvas, "Watch Board", RectTransform::Stretched());
-  Button& back = MakeButton(engine, boardLayer, "Back Button",
-                            RectTransform({0.5f, 1}, {0, -60}, {560, 150}, {0.5f, 1}),
-                            SceneText(engine, "WatchBoardBack"), ButtonStyle::Secondary);
+  Button& back =
+      MakeButton(engine, SafeArea::AboveBanner(engine, boardLayer), "Back Button",
+                 RectTransform({0.5f, 1}, {0, -SafeArea::kEdgeMargin}, {560, 150}, {0.5f, 1}),
+                 SceneText(engine, "WatchBoardBack"), ButtonStyle::Secondary);
   boardLayer.SetActive(false);
   auto& boardView = boardLayer.AddComponent<WatchBoardView>();
   boardView._backResultButton = Ref<Button>(&back);

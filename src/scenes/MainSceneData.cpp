@@ -171,25 +171,25 @@ Hud BuildHud(Engine& engine) {
   // The score, large at the top left, with the best score under it.
   SceneObject& board = UiFactory::Rect(engine, canvas, "Score Board",
                                        RectTransform({0, 0}, {60, 80}, {520, 250}, {0, 0}));
-  Label(engine, board, "Score Caption", RectTransform({0, 0}, {0, 0}, {520, 50}, {0, 0}), "SCORE",
-        38, kCoral, TextAlign::MiddleLeft)
+  Label(engine, board, "Score Caption", RectTransform({0, 0}, {0, 0}, {520, 60}, {0, 0}),
+        SceneText(engine, "ScoreCaption"), 38, kCoral, TextAlign::MiddleLeft)
       .Bold(true);
-  hud.score = &Label(engine, board, "Score", RectTransform({0, 0}, {0, 46}, {520, 120}, {0, 0}),
+  hud.score = &Label(engine, board, "Score", RectTransform({0, 0}, {0, 52}, {520, 120}, {0, 0}),
                      "0", 104, kBrown, TextAlign::MiddleLeft);
   hud.score->Bold(true);
-  Label(engine, board, "Best Caption", RectTransform({0, 0}, {0, 166}, {120, 60}, {0, 0}), "BEST",
-        36, kTeal, TextAlign::MiddleLeft)
+  Label(engine, board, "Best Caption", RectTransform({0, 0}, {0, 172}, {150, 66}, {0, 0}),
+        SceneText(engine, "BestCaption"), 36, kTeal, TextAlign::MiddleLeft)
       .Bold(true);
   hud.best =
-      &Label(engine, board, "Best Score", RectTransform({0, 0}, {124, 166}, {396, 60}, {0, 0}), "0",
+      &Label(engine, board, "Best Score", RectTransform({0, 0}, {154, 172}, {366, 66}, {0, 0}), "0",
              44, kBrown, TextAlign::MiddleLeft);
 
   // The next fruit in a round frame at the top right.
   SceneObject& frame = UiFactory::Rect(engine, canvas, "Next Frame",
                                        RectTransform({1, 0}, {-60, 120}, {230, 230}, {1, 0}));
   frame.AddComponent<Image>(CircleSprite(kPanel, true), Color::White(), false);
-  Label(engine, frame, "Next Caption", RectTransform({0.5f, 0}, {0, -6}, {230, 50}, {0.5f, 1}),
-        "NEXT", 38, kCoral)
+  Label(engine, frame, "Next Caption", RectTransform({0.5f, 0}, {0, -2}, {230, 60}, {0.5f, 1}),
+        SceneText(engine, "NextCaption"), 38, kCoral)
       .Bold(true);
   hud.next = &Picture(engine, frame, "Next Image", RectTransform({0.5f, 0.5f}, {0, 0}, {130, 130}),
                       nullptr);

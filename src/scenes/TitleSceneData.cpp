@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PlayFieldArt.h"
+#include "scenes/SafeArea.h"
 #include "scenes/SceneText.h"
 #include "scenes/SoundSceneParts.h"
 #include "scenes/UiFactory.h"
@@ -22,25 +23,36 @@ namespace {
 
 using namespace UiFactory;
 
-// A ring of fruits around the title, from the cherry to the watermelon, bobbing gently.
+// Fruits around the title, from the cherry to the watermelon, kept clear of the texts and the
+// buttons.
 void FruitParade(Engine& engine, SceneObject& canvas) {
   struct Spot {
     int kind;
     Vec2 at;
     float size;
   };
-  const std::array<Spot, 7> spots{{{1, {170, 250}, 130},
-                                   {3, {900, 230}, 170},
-                                   {5, {120, 760}, 190},
-                                   {7, {960, 730}, 220},
-                                   {2, {300, 860}, 120},
-                                   {4, {780, 880}, 150},
-                                   {11, {540, 1565}, 360}}};
+  const std::array<Spot, 7> spots{{{1, {150, 240}, 130},
+                                   {3, {690, 210}, 150},
+                                   {5, {130, 890}, 180},
+                                   {7, {950, 900}, 200},
+                                   {2, {330, 920}, 110},
+                                   {4, {740, 930}, 120},
+                                   {11, {540, 1585}, 250}}};
   for (const Spot& s : spots) {
     Image& fruit = Picture(engine, canvas, "Fruit", RectTransform({0, 0}, s.at, {s.size, s.size}),
                            FruitArt::Sprite(s.kind));
     fruit.PreserveAspect(true);
   }
+}
+
+// The title's panels rise from the bottom over the buttons, so that they cover those whole and
+// leave the name of the game in view.
+void OverTheButtons(SceneObject& panel) {
+  auto* rect = panel.GetComponent<RectTransform>();
+  rect->AnchorMin({0.5f, 1});
+  rect->AnchorMax({0.5f, 1});
+  rect->Pivot({0.5f, 1});
+  rect->AnchoredPosition({0, -SafeArea::kEdgeMargin});
 }
 
 }  // namespace
@@ -61,18 +73,20 @@ SceneData TitleSceneData() {
                            SceneText(engine, "TitleName"), 190, kCoral);
         name.Bold(true);
         name.ShadowColor({0.55f, 0.25f, 0.1f, 0.25f});
-        Label(engine, canvas, "Tagline", RectTransform({0.5f, 0}, {0, 640}, {860, 90}, {0.5f, 0}),
-              SceneText(engine, "TitleTagline"), 48, kBrown);
+        // Two lines where one would run into the fruits beside it.
+        Label(engine, canvas, "Tagline", RectTransform({0.5f, 0}, {0, 640}, {720, 140}, {0.5f, 0}),
+              SceneText(engine, "TitleTagline"), 48, kBrown)
+            .LineSpacing(1.1f);
 
         Button& start = MakeButton(engine, canvas, "Start Button",
-                                   RectTransform({0.5f, 0}, {0, 1010}, {620, 190}, {0.5f, 0}),
+                                   RectTransform({0.5f, 0}, {0, 1040}, {620, 190}, {0.5f, 0}),
                                    SceneText(engine, "TitleStart"), ButtonStyle::Primary);
         Button& shop = MakeButton(engine, canvas, "Store Button",
-                                  RectTransform({0.5f, 0}, {-190, 1240}, {350, 150}, {0.5f, 0}),
+                                  RectTransform({0.5f, 0}, {-215, 1290}, {400, 150}, {0.5f, 0}),
                                   SceneText(engine, "TitleStore"), ButtonStyle::Secondary);
         Button& collection =
             MakeButton(engine, canvas, "Collection Button",
-                       RectTransform({0.5f, 0}, {190, 1240}, {350, 150}, {0.5f, 0}),
+                       RectTransform({0.5f, 0}, {215, 1290}, {400, 150}, {0.5f, 0}),
                        SceneText(engine, "TitleCollection"), ButtonStyle::Secondary);
         Button& settings = MakeButton(engine, canvas, "Settings Button",
                                       RectTransform({1, 0}, {-60, 70}, {140, 140}, {1, 0}), "",
@@ -81,34 +95,37 @@ SceneData TitleSceneData() {
               Color::White())
             .Bold(true);
 
+        // At the top, where the title's panels never rise to.
         Text& version =
-            Label(engine, canvas, "Version", RectTransform({0, 1}, {60, -200}, {500, 50}, {0, 1}),
-                  "", 36, Color::Rgb(0x8A, 0x6A, 0x5A), TextAlign::MiddleLeft);
+            Label(engine, canvas, "Version", RectTransform({0, 0}, {60, 56}, {500, 60}, {0, 0}), "",
+                  36, Color::Rgb(0x8A, 0x6A, 0x5A), TextAlign::MiddleLeft);
         version.Object().AddComponent<ApplicationVersionView>()._versionText = Ref<Text>(&version);
 
         // The mode menu: hidden until start is pressed, and left by choosing or by Back.
         SceneObject* panel = nullptr;
-        SceneObject& menuLayer = Dialog(engine, canvas, "Mode Menu", {860, 760}, &panel);
-        Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {760, 110}, {0.5f, 0}),
+        SceneObject& menuLayer = Dialog(engine, canvas, "Mode Menu", {860, 750}, &panel);
+        OverTheButtons(*panel);
+        Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 48}, {760, 110}, {0.5f, 0}),
               SceneText(engine, "ModeMenuTitle"), 66, kCoral)
             .Bold(true);
         Button& normal = MakeButton(engine, *panel, "Normal Button",
-                                    RectTransform({0.5f, 0}, {0, 220}, {600, 170}, {0.5f, 0}),
+                                    RectTransform({0.5f, 0}, {0, 190}, {600, 170}, {0.5f, 0}),
                                     SceneText(engine, "ModeNormal"), ButtonStyle::Primary);
         Label(engine, *panel, "Normal Note",
-              RectTransform({0.5f, 0}, {0, 395}, {760, 60}, {0.5f, 0}),
+              RectTransform({0.5f, 0}, {0, 365}, {760, 60}, {0.5f, 0}),
               SceneText(engine, "ModeNormalNote"), 36);
         Button& item = MakeButton(engine, *panel, "Item Button",
-                                  RectTransform({0.5f, 0}, {0, 480}, {600, 170}, {0.5f, 0}),
+                                  RectTransform({0.5f, 0}, {0, 450}, {600, 170}, {0.5f, 0}),
                                   SceneText(engine, "ModeItem"), ButtonStyle::Secondary);
-        Label(engine, *panel, "Item Note", RectTransform({0.5f, 0}, {0, 655}, {760, 60}, {0.5f, 0}),
+        Label(engine, *panel, "Item Note", RectTransform({0.5f, 0}, {0, 625}, {760, 60}, {0.5f, 0}),
               SceneText(engine, "ModeItemNote"), 36);
         auto& menu = menuLayer.AddComponent<MenuDialog>();
         menu._normalModeButton = Ref<Button>(&normal);
         menu._itemModeButton = Ref<Button>(&item);
 
         // Settings: the two volume sliders, and a button to close the panel.
-        SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 700}, &panel);
+        SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 720}, &panel);
+        OverTheButtons(*panel);
         Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {760, 110}, {0.5f, 0}),
               SceneText(engine, "SettingsTitle"), 66, kCoral)
             .Bold(true);

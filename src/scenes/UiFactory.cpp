@@ -11,6 +11,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/SafeArea.h"
 
 namespace zabo::UiFactory {
 namespace {
@@ -95,7 +96,8 @@ Button& MakeButton(Engine& engine, SceneObject& parent, const std::string& name,
   auto& button = object.AddComponent<Button>();
   if (!label.empty()) {
     const float height = rect.SizeDelta().y;
-    auto& text = Label(engine, object, "Label", RectTransform::Stretched(16, 8, 16, 14), label,
+    // Room on both sides, so that a long caption shrinks a step before it touches the edges.
+    auto& text = Label(engine, object, "Label", RectTransform::Stretched(32, 8, 32, 14), label,
                        static_cast<int>(std::clamp(height * 0.42f, 36.0f, 64.0f)), Color::White());
     text.Bold(true);
     text.ShadowColor({0.45f, 0.2f, 0.1f, 0.35f});
@@ -108,7 +110,8 @@ SceneObject& Dialog(Engine& engine, SceneObject& canvas, const std::string& name
   SceneObject& layer = Rect(engine, canvas, name, RectTransform::Stretched());
   // The backdrop takes every press, so nothing behind the dialog can be pressed.
   layer.AddComponent<Image>(nullptr, kDim, true);
-  SceneObject& box = Rect(engine, layer, "Panel", RectTransform({0.5f, 0.5f}, {0, 0}, size));
+  SceneObject& box = Rect(engine, SafeArea::AboveBanner(engine, layer), "Panel",
+                          RectTransform({0.5f, 0.5f}, {0, 0}, size));
   box.AddComponent<Image>(RoundedSprite(kPanel, 44, true), Color::White(), true);
   if (panel) *panel = &box;
   // Back closes it; a dialog with a way out of its own names that button instead.

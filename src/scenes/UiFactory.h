@@ -39,8 +39,9 @@ Image& Picture(Engine& engine, SceneObject& parent, const std::string& name,
 Button& MakeButton(Engine& engine, SceneObject& parent, const std::string& name,
                    const RectTransform& rect, const std::string& label, ButtonStyle style);
 // A hidden full-screen layer: a dimmed backdrop that blocks the pointer, and a rounded panel of
-// `size` in its middle. Returns the layer (show it with SetActive); `panel` gets the panel. The
-// Back key hides the layer, or presses the button BackLayer::AnswerWith names.
+// `size` in the middle of what the banner leaves free. Returns the layer (show it with
+// SetActive); `panel` gets the panel. The Back key hides the layer, or presses the button
+// BackLayer::AnswerWith names.
 SceneObject& Dialog(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 size,
                     SceneObject** panel);
 

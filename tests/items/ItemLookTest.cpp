@@ -7,8 +7,8 @@
 #include "platform/Localization.h"
 #include "platform/Presentation.h"
 #include "platform/render/Bitmap.h"
-#include "platform/ui/FontLibrary.h"
 #include "platform/ui/Text.h"
+#include "scenes/SafeArea.h"
 #include "support/FrameCapture.h"
 #include "support/TextFit.h"
 
@@ -57,7 +57,9 @@ TEST_P(ItemLookTest, TheDialogOfEachItemFits) {
         << "translated";
     EXPECT_EQ(ClippedTexts(DialogView().Object()), std::vector<std::string>{});
     const Bitmap image = Capture("item-detail-" + std::to_string(id));
-    EXPECT_TRUE(OffWhite(image.At(540, 960 - 440)));
+    // The panel's margin, left of the detail text, halfway down the part the banner leaves.
+    EXPECT_TRUE(
+        OffWhite(image.At(145, static_cast<int>((1920 - SafeArea::BannerHeight(engine_)) / 2))));
     EXPECT_FALSE(OffWhite(image.At(540, 40)));
   }
 }

@@ -5,6 +5,7 @@
 #include "result/GameFinishPresenter.h"
 #include "result/ResultPresenter.h"
 #include "result/RewardDialogPresenter.h"
+#include "scenes/SafeArea.h"
 #include "support/FrameCapture.h"
 
 namespace zabo::test {
@@ -16,6 +17,7 @@ namespace {
 class GameEndLookTest : public PlayFieldTest {
  protected:
   Bitmap Capture(const std::string& name) { return CaptureFrame(engine_, name); }
+  int PanelMiddle() { return static_cast<int>((1920 - SafeArea::BannerHeight(engine_)) / 2); }
   static bool OffWhite(Rgba8 p) { return p.r > 240 && p.g > 235 && p.b > 225; }
 };
 
@@ -46,7 +48,8 @@ TEST_F(GameEndLookTest, EachOverlayShowsItsPanel) {
     step.show();
     const Bitmap image = Capture(step.name);
     ASSERT_EQ(image.Width(), 1080);
-    EXPECT_TRUE(OffWhite(image.At(540, 960 - 200)));
+    // The panel's margin, left of its rows, halfway down the part the banner leaves.
+    EXPECT_TRUE(OffWhite(image.At(145, PanelMiddle())));
     EXPECT_FALSE(OffWhite(image.At(540, 60)));  // dimmed background above the panel
   }
 }

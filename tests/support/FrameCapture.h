@@ -26,4 +26,20 @@ inline Bitmap CaptureFrame(Engine& engine, const std::string& name) {
   return image;
 }
 
+// Plays one frame in a real window of the given size (SDL's dummy video driver in the tests),
+// where the canvas is letterboxed, and returns what the window shows; kept like CaptureFrame.
+inline Bitmap CaptureWindow(Engine& engine, int width, int height, const std::string& name) {
+  SdlFrontend::Options options;
+  options.windowWidth = width;
+  options.windowHeight = height;
+  SdlFrontend frontend(options);
+  engine.SetFrontend(&frontend);
+  engine.Frame();
+  engine.SetFrontend(nullptr);
+  Bitmap image = frontend.ReadWindow();
+  if (const char* keep = std::getenv("ZABO_KEEP_SCREENSHOT"))
+    image.SavePng((std::filesystem::path(keep) / (name + ".png")).string());
+  return image;
+}
+
 }  // namespace zabo::test

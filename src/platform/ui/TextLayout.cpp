@@ -73,9 +73,10 @@ std::string_view TrimRight(std::string_view s) {
   return s;
 }
 
+// `brokeWord` is set when a word longer than the line had to be broken between characters.
 void WrapParagraph(std::string_view s, float maxWidth,
                    const std::function<float(std::string_view)>& width,
-                   std::vector<std::string>& out) {
+                   std::vector<std::string>& out, bool& brokeWord) {
   std::string line;
   auto flush = [&] {
     out.emplace_back(TrimRight(line));
@@ -90,6 +91,7 @@ void WrapParagraph(std::string_view s, float maxWidth,
     if (line.empty() || width(TrimRight(line + std::string(piece))) <= maxWidth) {
       if (line.empty() && width(piece) > maxWidth) {
         // One word longer than the line: break it between characters.
+        brokeWord = true;
         for (std::size_t i = 0; i < piece.size();) {
           const std::size_t start = i;
           Decode(piece, i);
@@ -108,10 +110,9 @@ void WrapParagraph(std::string_view s, float maxWidth,
   out.emplace_back(TrimRight(line));
 }
 
-}  // namespace
-
-std::vector<std::string> TextLayout::Wrap(std::string_view s, float maxWidth,
-                                          const std::function<float(std::string_view)>& width) {
+std::vector<std::string> WrapText(std::string_view s, float maxWidth,
+                                  const std::function<float(std::string_view)>& width,
+                                  bool& brokeWord) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (true) {
@@ -119,11 +120,19 @@ std::vector<std::string> TextLayout::Wrap(std::string_view s, float maxWidth,
     std::string_view paragraph =
         s.substr(start, end == std::string_view::npos ? s.npos : end - start);
     if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
-    WrapParagraph(paragraph, maxWidth, width, lines);
+    WrapParagraph(paragraph, maxWidth, width, lines, brokeWord);
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> TextLayout::Wrap(std::string_view s, float maxWidth,
+                                          const std::function<float(std::string_view)>& width) {
+  bool brokeWord = false;
+  return WrapText(s, maxWidth, width, brokeWord);
 }
 
 TextLayout::Result TextLayout::Fit(std::string_view text, const TextStyle& style, Vec2 box,
@@ -134,7 +143,8 @@ TextLayout::Result TextLayout::Fit(std::string_view text, const TextStyle& style
   while (true) {
     auto width = [&](std::string_view s) { return measure.Width(s, size, style.bold); };
     const float maxWidth = style.wrap ? box.x : std::numeric_limits<float>::infinity();
-    result.lines = Wrap(text, maxWidth, width);
+    bool brokeWord = false;
+    result.lines = WrapText(text, maxWidth, width, brokeWord);
     result.fontSize = size;
     float widest = 0;
     for (const std::string& line : result.lines) widest = std::max(widest, width(line));
@@ -142,7 +152,9 @@ TextLayout::Result TextLayout::Fit(std::string_view text, const TextStyle& style
     const float height =
         lineHeight + lineHeight * style.lineSpacing * static_cast<float>(result.lines.size() - 1);
     result.size = {widest, height};
-    const bool fits = widest <= box.x + 0.5f && height <= box.y + 0.5f;
+    // A word cut in two reads worse than a smaller font: only the smallest size may cut one.
+    const bool fits =
+        widest <= box.x + 0.5f && height <= box.y + 0.5f && (!brokeWord || size <= minimum);
     if (fits) {
       result.clipped = false;
       return result;

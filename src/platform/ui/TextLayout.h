@@ -43,7 +43,8 @@ class TextMeasure {
 // Breaking and fitting of text that mixes Japanese and Latin: Latin words break at spaces,
 // Japanese may break between any two characters except before closing punctuation and small kana
 // or after opening brackets; "\n" always breaks. When the text does not fit its box the font
-// shrinks a step at a time down to the minimum, and only then is the rest clipped.
+// shrinks a step at a time down to the minimum, and only then is the rest clipped. A word longer
+// than the line is broken between characters only at the minimum size.
 class TextLayout {
  public:
   struct Result {

@@ -73,6 +73,15 @@ TEST(TextLayoutTest, ShrinksAStepAtATimeBeforeClipping) {
   EXPECT_EQ(fit.lines.size(), 2u);
   EXPECT_TRUE(fit.clipped);
 
+  // A word too long for the line: a smaller font before a cut, a cut only at the minimum.
+  fit = TextLayout::Fit("abcdefghij", style, {220, 200}, measure);
+  EXPECT_EQ(fit.lines, Lines{"abcdefghij"});
+  EXPECT_EQ(fit.fontSize, 43);
+  fit = TextLayout::Fit("abcdefghij", style, {150, 200}, measure);
+  EXPECT_EQ(fit.fontSize, 36);
+  EXPECT_EQ(fit.lines.size(), 2u);
+  EXPECT_FALSE(fit.clipped);
+
   style.wrap = false;  // a single line shrinks only for width
   fit = TextLayout::Fit("Best 1234", style, {200, 200}, measure);
   EXPECT_EQ(fit.lines.size(), 1u);

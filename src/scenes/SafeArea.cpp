@@ -1,0 +1,21 @@
+#include "scenes/SafeArea.h"
+
+#include "ads/AdMobBanner.h"
+#include "platform/AdSdk.h"
+#include "platform/Engine.h"
+#include "platform/ui/RectTransform.h"
+
+namespace zabo::SafeArea {
+
+float BannerHeight(Engine& engine) {
+  const AdSdk* sdk = engine.ProjectContainer().TryResolve<AdSdk>();
+  return sdk ? AdMobBanner::CanvasHeight(*sdk) : 0;
+}
+
+SceneObject& AboveBanner(Engine& engine, SceneObject& parent, const std::string& name) {
+  SceneObject& area = engine.CreateObject(name, &parent);
+  area.AddComponent<RectTransform>(RectTransform::Stretched(0, 0, 0, BannerHeight(engine)));
+  return area;
+}
+
+}  // namespace zabo::SafeArea

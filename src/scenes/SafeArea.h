@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace zabo {
+
+class Engine;
+class SceneObject;
+
+// The part of a screen where a player can press things: away from the rounded corners of a
+// phone, and above the banner's strip at the bottom, whose height the ad layer tells.
+namespace SafeArea {
+
+// Every control keeps this far from the canvas's edges and from the banner's top.
+inline constexpr float kEdgeMargin = 48;
+
+// The height of the banner's strip, in canvas pixels; 0 when the run has no ad network.
+float BannerHeight(Engine& engine);
+
+// A rect filling `parent` down to the banner's top edge: widgets anchored to its bottom stand
+// on the banner, panels centred in it are centred in what the banner leaves.
+SceneObject& AboveBanner(Engine& engine, SceneObject& parent,
+                         const std::string& name = "Above Banner");
+
+}  // namespace SafeArea
+}  // namespace zabo
