@@ -15,6 +15,7 @@
 #include "app/MenuDialog.h"
 #include "app/TitlePresenter.h"
 #include "app/TitleView.h"
+#include "collection/LevelupDialogPresenter.h"
 #include "items/ItemButton.h"
 #include "items/ItemMenuPresenter.h"
 #include "items/ItemMenuView.h"
@@ -128,9 +129,18 @@ TEST_P(ScreenLookTest, EveryScreenKeepsItsButtonsAboveTheBannerAndItsTextsWhole)
   Look("settings");
   Named("Settings").SetActive(false);
 
+  Press(title._view->CollectionButton());
+  Frames(2);
+  ASSERT_EQ(engine_.ActiveSceneName(), "Collection");
+  Look("collection");
+  engine_.FindObjectOfType<LevelupDialogPresenter>()->Open();
+  Look("levelup");
+  BootToTitle();
+  auto& again = *engine_.FindObjectOfType<TitlePresenter>();
+
   // A game of the item mode: the field with its display, the items, the end of the game.
-  Press(title._view->StartButton());
-  Press(title._menuDialog->_itemModeButton.Get());
+  Press(again._view->StartButton());
+  Press(again._menuDialog->_itemModeButton.Get());
   Frames(2);
   ASSERT_EQ(engine_.ActiveSceneName(), "MainScene");
   Look("play");
