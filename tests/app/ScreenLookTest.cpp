@@ -177,6 +177,7 @@ TEST_P(ScreenLookTest, EveryScreenKeepsItsButtonsAboveTheBannerAndItsTextsWhole)
   EXPECT_EQ(LayoutOf(note).lines, std::vector<std::string>{note.Value()}) << "the id stays whole";
   sdk_.Network().CloseOverlay();
   ASSERT_TRUE(FramesUntil([&] { return result.IsShow(); }));
+  Frames(60);  // the new best's mark has popped in
   Look("result");
   Press(result._view->WatchBoardButton());
   Look("watch-board");
