@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (only those missing), then configures and builds
-# CMake presets. Usage: scripts/setup.sh [--target NAME] [debug|release|sanitize]...
+# CMake presets. Usage: scripts/setup.sh [--target NAME] [debug|release|sanitize|fuzz]...
 # (--target builds that one target, the game "zabo" say, instead of everything.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +18,8 @@ packages=(
   libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
+# The fuzz preset builds with clang and links libFuzzer, which Debian ships in the clang runtime.
+if [[ " $* " == *" fuzz "* ]]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,19 @@ using nlohmann::json;
 constexpr int kFirstMenuId = 1;
 constexpr int kLastMenuId = 4;
 
+// A value as a fault message shows it: a list or a record by its kind alone, since writing out
+// one nested thousands deep would take the stack with it; a long text cut short.
+std::string Shown(const json& value) {
+  if (value.is_array()) return "a list";
+  if (value.is_object()) return "a record";
+  std::string text = value.dump();
+  constexpr std::size_t kLongest = 40;
+  if (text.size() <= kLongest) return text;
+  std::size_t cut = kLongest - 3;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8
+  return text.substr(0, cut) + "...";
+}
+
 std::string EntryName(std::size_t index, const json& entry) {
   std::string name = "entry " + std::to_string(index);
   if (entry.is_object() && entry.contains("id") && entry["id"].is_number_integer())
@@ -34,7 +47,7 @@ std::optional<std::string> TextField(const json& entry, const char* key, std::st
   }
   const json& value = entry[key];
   if (!value.is_string() || value.get<std::string>().empty()) {
-    fault = std::string("\"") + key + "\" must be a non-empty text, not " + value.dump();
+    fault = std::string("\"") + key + "\" must be a non-empty text, not " + Shown(value);
     return std::nullopt;
   }
   return value.get<std::string>();
@@ -52,7 +65,7 @@ std::optional<ItemMaster::ItemParam> ReadEntry(const json& entry, std::string& f
   const json& id = entry["id"];
   if (!id.is_number_integer() || id.get<long long>() < std::numeric_limits<int>::min() ||
       id.get<long long>() > std::numeric_limits<int>::max()) {
-    fault = "\"id\" must be a whole number, not " + id.dump();
+    fault = "\"id\" must be a whole number, not " + Shown(id);
     return std::nullopt;
   }
   ItemMaster::ItemParam param;

@@ -91,6 +91,16 @@ TEST(ItemMasterLoaderTest, BadDataIsReportedByFileAndEntryAndNeverThrows) {
        "bad.json: entry 0 (id 1) \"fileName\" must be a non-empty text", 3},
       {"id 1 missing", "{\"itemParams\": [" + three + "]}", "bad.json: has no entry for item id 1",
        3},
+      // Written out in the message, a list this deep would overflow the stack.
+      {"name nested deep",
+       R"({"itemParams": [{"id": 1, "name": )" + std::string(200000, '[') +
+           std::string(200000, ']') + R"(, "detail": "D", "fileName": "F"}, )" + three + "]}",
+       "bad.json: entry 0 (id 1) \"name\" must be a non-empty text, not a list", 3},
+      {"long id text",
+       R"({"itemParams": [{"id": ")" + std::string(5000, 'x') +
+           R"(", "name": "N", "detail": "D", "fileName": "F"}, )" + three + "]}",
+       "\"id\" must be a whole number, not \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...; the entry",
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

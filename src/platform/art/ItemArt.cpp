@@ -10,7 +10,6 @@ namespace zabo {
 namespace {
 
 constexpr int kSize = 192;
-const Color kShadow{0.42f, 0.24f, 0.12f, 0.22f};
 constexpr ArtKit::Box kAll{0, 0, kSize, kSize};
 
 SpritePtr Mustard() {

@@ -1,0 +1,79 @@
+// Any text as the stored value of a save key, read as each type the game keeps there. A value
+// either reads as the type or is refused naming its key; one that reads must store again and read
+// back the same.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "platform/DateTime.h"
+#include "platform/KeyValueStore.h"
+#include "platform/SaveFile.h"
+#include "save/SaveDataManager.h"
+
+namespace {
+
+constexpr const char* kKey = "Value";
+constexpr const char* kCopy = "Copy";
+
+std::filesystem::path g_folder;
+std::unique_ptr<zabo::KeyValueStore> g_raw;  // stores the text as it comes, bypassing the JSON
+std::unique_ptr<zabo::SaveFile> g_save;
+
+void RemoveFolder() {
+  g_save.reset();
+  g_raw.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(g_folder, ec);
+}
+
+template <class T>
+void ReadAs() {
+  T value;
+  try {
+    value = g_save->Load<T>(kKey);
+  } catch (const std::runtime_error& e) {
+    if (std::string_view(e.what()).find(kKey) == std::string_view::npos) std::abort();
+    return;
+  }
+  g_save->Save(kCopy, value);
+  if (!(g_save->Load<T>(kCopy) == value)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Shared memory when there is some: every write is a synced transaction.
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                         ? "/dev/shm"
+                                         : std::filesystem::temp_directory_path();
+  g_folder = base / ("zabo-fuzz-save-" + std::to_string(getpid()));
+  std::filesystem::create_directories(g_folder);
+  const auto file = g_folder / zabo::SaveFile::kFileName;
+  g_save = std::make_unique<zabo::SaveFile>(file);
+  g_raw = std::make_unique<zabo::KeyValueStore>(file);
+  std::atexit(RemoveFolder);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  g_raw->Put(kKey, std::string_view(reinterpret_cast<const char*>(data), size));
+  ReadAs<int>();
+  ReadAs<bool>();
+  ReadAs<double>();
+  ReadAs<std::string>();
+  ReadAs<zabo::DateTime>();
+  ReadAs<std::vector<int>>();
+  ReadAs<std::vector<std::string>>();
+  ReadAs<std::vector<zabo::SaveDataManager::Item>>();
+  return 0;
+}
