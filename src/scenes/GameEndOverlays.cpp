@@ -71,12 +71,12 @@ void BuildGameEndOverlays(Engine& engine, MainManager& field, GameFinishPresente
   BackLayer::AnswerWith(finishLayer, finishOk);
 
   // The result screen.
-  SceneObject& resultLayer = Dialog(engine, canvas, "Result", {kPanelWidth, 950}, &panel);
+  SceneObject& resultLayer = Dialog(engine, canvas, "Result", {kPanelWidth, 980}, &panel);
   Title(engine, *panel, "ResultTitle");
   Text& score = Row(engine, *panel, 210, "ResultScore", 72);
   Text& best = Row(engine, *panel, 350, "ResultBest", 56);
   SceneObject& newBest = UiFactory::Rect(engine, *panel, "New Best",
-                                         RectTransform({0.5f, 0}, {0, 480}, {440, 80}, {0.5f, 0}));
+                                         RectTransform({0.5f, 0}, {0, 486}, {440, 80}, {0.5f, 0}));
   newBest.AddComponent<Image>(RoundedSprite(kCoral, 40, true), Color::White(), false);
   Label(engine, newBest, "Label", RectTransform::Stretched(20, 0, 20, 4),
         SceneText(engine, "ResultNewBest"), 46, Color::White())

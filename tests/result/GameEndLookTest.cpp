@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/Bitmap.h"
+#include "platform/ui/RectTransform.h"
 #include "play/PlayFieldFixture.h"
 #include "result/GameFinishPresenter.h"
 #include "result/ResultPresenter.h"
+#include "result/ResultView.h"
 #include "result/RewardDialogPresenter.h"
 #include "scenes/SafeArea.h"
 #include "support/FrameCapture.h"
@@ -52,6 +54,30 @@ TEST_F(GameEndLookTest, EachOverlayShowsItsPanel) {
     EXPECT_TRUE(OffWhite(image.At(145, PanelMiddle())));
     EXPECT_FALSE(OffWhite(image.At(540, 60)));  // dimmed background above the panel
   }
+}
+
+TEST_F(GameEndLookTest, ANewBestMarkSitsBetweenTheBestScoreAndTheButtons) {
+  Field().AddScore(1234);
+  Field().SetGameState(GameState::GAMEOVER);
+  engine_.Frame();
+  engine_.FindObjectOfType<GameFinishPresenter>()->Close();
+  auto& result = *engine_.FindObjectOfType<ResultPresenter>();
+  result.Open();
+  for (int i = 0; i < 50; ++i) engine_.Frame();  // the pop is over
+  const Bitmap image = Capture("result-new-best");
+
+  auto rect = [](Component* widget) {
+    return widget->Object().GetComponent<RectTransform>()->CanvasRect();
+  };
+  const Rect mark = result._view->NewBestMark()->GetComponent<RectTransform>()->CanvasRect();
+  const Rect best = rect(result._view->BestScoreText());
+  const Rect ok = rect(result._view->OkButton());
+  EXPECT_GE(mark.y, best.y + best.h);
+  EXPECT_LE(mark.y + mark.h, ok.y);
+  const Rgba8 middle =
+      image.At(static_cast<int>(mark.x + 20), static_cast<int>(mark.y + mark.h / 2));
+  EXPECT_GT(middle.r, 200);  // the coral badge
+  EXPECT_LT(middle.b, 140);
 }
 
 }  // namespace
