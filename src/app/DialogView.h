@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

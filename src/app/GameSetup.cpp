@@ -5,6 +5,7 @@
 #include "ads/AdMobInitializer.h"
 #include "app/AutoplayBot.h"
 #include "app/GameCountLimit.h"
+#include "app/SaveNoticePresenter.h"
 #include "app/ZaboProjectInstaller.h"
 #include "platform/Engine.h"
 #include "play/MainManager.h"
@@ -43,6 +44,10 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
     SaveDataManager* save = engine.FindObjectOfType<SaveDataManager>();
     return save ? "coins=" + std::to_string(save->GetMoney()) : std::string();
   });
+
+  SceneObject& notices = engine.CreateObject("Save Notices");
+  notices.AddComponent<SaveNoticePresenter>();
+  engine.DontDestroyOnLoad(notices);
 
   if (options.autoplay) {
     SceneObject& bot = engine.CreateObject("Autoplay Bot");
