@@ -1,6 +1,6 @@
 // Any text as the stored value of a save key, read as each type the game keeps there. A value
-// either reads as the type or is refused naming its key; one that reads must store again and read
-// back the same.
+// either reads as the type or reads as absent with an error naming its key; one that reads must
+// store again and read back the same.
 #include <unistd.h>
 
 #include <cstddef>
@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,6 +15,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Log.h"
 #include "platform/SaveFile.h"
 #include "save/SaveDataManager.h"
 
@@ -37,15 +37,15 @@ void RemoveFolder() {
 
 template <class T>
 void ReadAs() {
-  T value;
-  try {
-    value = g_save->Load<T>(kKey);
-  } catch (const std::runtime_error& e) {
-    if (std::string_view(e.what()).find(kKey) == std::string_view::npos) std::abort();
+  zabo::LogCapture log;
+  const auto value = g_save->Find<T>(kKey);
+  if (!value) {
+    if (log.Count(zabo::LogLevel::Error, kKey) == 0) std::abort();
     return;
   }
-  g_save->Save(kCopy, value);
-  if (!(g_save->Load<T>(kCopy) == value)) std::abort();
+  g_save->Save(kCopy, *value);
+  const auto copy = g_save->Find<T>(kCopy);
+  if (!copy || !(*copy == *value)) std::abort();
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  g_raw->Put(kKey, std::string_view(reinterpret_cast<const char*>(data), size));
+  g_raw->Write({{kKey, std::string(reinterpret_cast<const char*>(data), size)}});
   ReadAs<int>();
   ReadAs<bool>();
   ReadAs<double>();
