@@ -49,7 +49,9 @@ void AutoplayBot::PlayField() {
     aimedFrames_ = 0;
     return;
   }
-  if (aimedFrames_ == 0) aimX_ = engine.GetRandom().Range(-1.85f, 1.85f);
+  // Anywhere across the drop window, which spans the glass from wall to wall.
+  const float reach = MainManager::kDropWindow - 0.05f;
+  if (aimedFrames_ == 0) aimX_ = engine.GetRandom().Range(-reach, reach);
   const Vec2 pointer = PlayView::WorldToPointer(engine, {aimX_, MainManager::kHoldHeight, 0});
   if (++aimedFrames_ < kAimFrames) {
     // Glides to its aim rather than jumping there, as a finger would.

@@ -1,5 +1,8 @@
 #include "play/BreadController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/PhysicsBody.h"
@@ -46,6 +49,14 @@ void BreadController::AddExplosionForce2D(Vec3 explosionOrigin, float explosionF
   const Vec3 direction = dist > 0.00001f ? d * (1 / dist) : Vec3{};
   const float force = w <= 0 ? 0 : w * explosionForce;
   rigidbody_->AddImpulse({direction.x * force, direction.y * force});
+}
+
+float BreadController::HalfWidth() const {
+  const auto* collider = Object().GetComponent<PolygonCollider>();
+  if (!collider) return 0;
+  float reach = 0;
+  for (Vec2 v : collider->Outline()) reach = std::max(reach, std::abs(v.x));
+  return reach * std::abs(Object().LossyScale().x);
 }
 
 void BreadController::OnFixedUpdate() {

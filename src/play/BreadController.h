@@ -49,6 +49,9 @@ class BreadController : public Component {
   int GetIDNmber() const { return idNumber; }
   int GetRepublicNmber() const { return republicNumber; }
   int GetHitRepublicIDNumber() const { return hitRepublicIDNumber; }
+  // Half the piece's width as it lies unrotated: its outline's reach from its centre, at its
+  // scale.
+  float HalfWidth() const;
 
  protected:
   // Claims run when a contact begins and again on every step while it lasts: a claim refused

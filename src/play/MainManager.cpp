@@ -33,7 +33,7 @@ void MainManager::OnStart() {
   nextRepublic = GetRandomNext();
   CreateNextRepublic(nextRepublic);
   nowBreadController = nextBreadController;
-  nowBreadAutoLimit = nowBreadAutoBaseLimit;
+  nowBreadAutoLimit = HeldPieceLimit();
 
   nextRepublic = GetRandomNext();
   CreateNextRepublic(nextRepublic);
@@ -74,7 +74,7 @@ void MainManager::DropState() {
   if (dropTimeElapsed < dropTimeOut) return;
   dropTimeElapsed = 0;
   nowBreadController = nextBreadController;
-  nowBreadAutoLimit = nowBreadAutoBaseLimit;
+  nowBreadAutoLimit = HeldPieceLimit();
   nextRepublic = GetRandomNext();
   CreateNextRepublic(nextRepublic);
   gameState = GameState::MOVE;
@@ -116,6 +116,11 @@ void MainManager::CreateNextRepublic(int inputIndex) {
   if (!tmpl) return;
   SceneObject& copy = GetEngine().Instantiate(*tmpl, kNextPosition);
   nextBreadController = Ref<BreadController>(copy.GetComponent<BreadController>());
+}
+
+float MainManager::HeldPieceLimit() const {
+  const float halfWidth = nowBreadController ? nowBreadController->HalfWidth() : 0;
+  return std::clamp(boxHalfWidth - halfWidth, 0.0f, nowBreadAutoBaseLimit);
 }
 
 void MainManager::CreateNextBreadWithItem() {

@@ -52,6 +52,9 @@ class MainManager : public Component {
   float nowRepublicPosition = 0;
   const float nowBreadAutoBaseLimit = 1.8f;
   float nowBreadAutoLimit = 1.8f;
+  // Half the inner width of the box, set up in the scene: a piece in hand hangs no nearer to a
+  // wall than its own half-width, so it never shows through the wood.
+  float boxHalfWidth = kDropWindow;
   float dropTimeElapsed = 0;
   float dropTimeOut = 1.0f;
   int score = 0;
@@ -96,6 +99,7 @@ class MainManager : public Component {
   int GetRandomNext();
   int GetRandomNextExcept(int exceptIndex);
   void CreateNextRepublic(int inputIndex);
+  float HeldPieceLimit() const;
   void ShowScore();
 };
 

@@ -88,6 +88,7 @@ SceneObject& Zone(Engine& engine, const char* tag, float bottom, float top) {
 
 void BuildBox(Engine& engine) {
   SceneObject& background = engine.CreateObject("Background");
+  background.LocalPosition({0, L::kCameraY, 0});
   auto& bg = background.AddComponent<SpriteRenderer>(PlayFieldArt::Background(), Color::White(),
                                                      kBackground);
   // The background picture is 270 x 480 at 100 px a unit: stretch it over the camera's view.
@@ -209,6 +210,7 @@ void Build(Engine& engine, const ItemMaster& catalogue) {
 
   SceneObject& cameraObject = engine.CreateObject("Main Camera");
   cameraObject.Tag("MainCamera");
+  cameraObject.LocalPosition({0, L::kCameraY, 0});
   cameraObject.AddComponent<Camera>(L::kCameraHalfHeight);
 
   BuildBox(engine);
@@ -223,6 +225,7 @@ void Build(Engine& engine, const ItemMaster& catalogue) {
   managerObject.LocalPosition(L::kMainManagerPosition);
   auto& manager = managerObject.AddComponent<MainManager>();
   for (int i = 0; i < 5; ++i) manager.republicControllerTemplates.push_back(templates[i]);
+  manager.boxHalfWidth = L::kInnerHalfWidth;
   manager._scoreText = Ref<Text>(hud.score);
   manager._recordScoreText = Ref<Text>(hud.best);
 

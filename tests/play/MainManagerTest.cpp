@@ -3,15 +3,18 @@
 #include <set>
 
 #include "app/GameConstants.h"
+#include "platform/render/Camera.h"
 #include "play/NextBreadPresenter.h"
 #include "play/PlayFieldFixture.h"
 #include "play/RecordManager.h"
 #include "result/GameFinishPresenter.h"
+#include "scenes/PlayFieldLayout.h"
 
 namespace zabo::test {
 namespace {
 
 using MainManagerTest = PlayFieldTest;
+using L = PlayFieldLayout;
 
 TEST_F(MainManagerTest, StartDealsTwoPiecesAndPreviewsTheSecond) {
   MainManager& f = Field();
@@ -25,25 +28,47 @@ TEST_F(MainManagerTest, StartDealsTwoPiecesAndPreviewsTheSecond) {
   EXPECT_EQ(engine_.TimeScale(), 1);
 }
 
-TEST_F(MainManagerTest, HeldPieceIsClampedAndDropWindowIsStrict) {
+TEST_F(MainManagerTest, HeldPieceStaysInsideTheGlassAndDropWindowIsStrict) {
+  // Where the held piece hangs: at the pointer (side 0), or against the wall on that side.
   struct Case {
     float pointerX;
     bool drops;
-    float heldX;
+    int side;
   };
-  for (const Case c :
-       {Case{0.5f, true, 0.5f}, Case{1.85f, true, 1.8f}, Case{-1.85f, true, -1.8f},
-        Case{1.9f, false, 1.8f}, Case{-1.9f, false, -1.8f}, Case{3.0f, false, 1.8f}}) {
+  for (const Case c : {Case{0.5f, true, 0}, Case{1.85f, true, 1}, Case{-1.85f, true, -1},
+                       Case{1.9f, false, 1}, Case{-1.9f, false, -1}, Case{3.0f, false, 1}}) {
     SCOPED_TRACE(c.pointerX);
-    engine_.LoadScene("MainScene");
-    engine_.Frame();
-    field_ = engine_.FindObjectOfType<MainManager>();
+    Reload();
     BreadController* held = Field().nowBreadController.Get();
+    const float limit = Field().nowBreadAutoLimit;
+    // Against a wall it touches the wood without hanging through it.
+    EXPECT_NEAR(limit + held->HalfWidth(), L::kInnerHalfWidth, 1e-4);
+    EXPECT_LE(limit, Field().nowBreadAutoBaseLimit);
     ReleaseAt(c.pointerX);
-    EXPECT_NEAR(held->Object().Position().x, c.heldX, 1e-4);
+    EXPECT_NEAR(held->Object().Position().x, c.side == 0 ? c.pointerX : c.side * limit, 1e-4);
     EXPECT_EQ(Field().GetGameState(), c.drops ? GameState::DROP : GameState::MOVE);
     EXPECT_EQ(Field().ExistsBread(), c.drops);
   }
+}
+
+TEST_F(MainManagerTest, EveryTapOverTheGlassDrops) {
+  // Ten taps evenly spaced across the glass of the 1080 x 1920 canvas, the outermost three
+  // pixels inside the walls, each once a piece is in hand again.
+  const Camera& camera = *Camera::Main();
+  const float y = (L::kWallTop + L::kFloorTop) / 2;
+  const float left = camera.WorldToScreen({-L::kInnerHalfWidth, y, 0}).x + 3;
+  const float right = camera.WorldToScreen({L::kInnerHalfWidth, y, 0}).x - 3;
+  ASSERT_GT(right - left, 1080 * 0.7f);  // the box takes most of the width
+  int drops = 0;
+  Field().OnDropped.Add([&] { ++drops; });
+  for (int i = 0; i < 10; ++i) {
+    const Vec2 tap{left + (right - left) * static_cast<float>(i) / 9,
+                   camera.WorldToScreen({0, y, 0}).y};
+    engine_.GetInput().QueueMove(tap);
+    engine_.GetInput().QueueRelease(tap);
+    Frames(1 + 55);  // the tap, and the second until the next piece is in hand
+  }
+  EXPECT_EQ(drops, 10);
 }
 
 TEST_F(MainManagerTest, NextPieceComesToHandAfterOneSecondOfScaledTime) {
