@@ -82,6 +82,7 @@ void AdMobRewardVideo::State::RegisterReloadHandlers(const std::shared_ptr<State
   ad.OnAdFullScreenContentFailed([weak](const AdError& error) {
     Log::Error("Rewarded ad failed to open full screen content with error : " + error.message);
     if (auto s = weak.lock()) Load(s);
+    failedToOpen = true;
   });
 }
 
@@ -103,6 +104,7 @@ void AdMobRewardVideo::Construct(AdSdk& sdk) {
 void AdMobRewardVideo::OnCreate() {
   closed = false;
   rewarded = false;
+  failedToOpen = false;
   hasReceiveReward = false;
 }
 
@@ -133,6 +135,7 @@ bool AdMobRewardVideo::Show() {
   hasReceiveReward = false;
   closed = false;
   rewarded = false;
+  failedToOpen = false;
   ad->Show([](const AdReward&) { HandleRewardBasedVideoRewarded(); });
   return true;
 }
@@ -150,6 +153,7 @@ void AdMobRewardVideo::OnUpdate() {
     OnAdRewarded.Raise();
     hasReceiveReward = true;
   }
+  if (failedToOpen.exchange(false) && OnAdFailedToOpen.Count() > 0) OnAdFailedToOpen.Raise();
   if (closed.exchange(false) && OnAdClose.Count() > 0) {
     Log::Info("Update OnAdClose");
     OnAdClose.Raise();

@@ -37,6 +37,9 @@ class AdMobRewardVideo : public Component {
   std::string AndroidAdUnitId;  // setting
   Event<> OnAdClose;
   Event<> OnAdRewarded;
+  // A video that Show() started but that could not open (raised from OnUpdate, like the others):
+  // the player was shown nothing, and should be told.
+  Event<> OnAdFailedToOpen;
 
   static constexpr const char* TestAdUnitId = "ca-app-pub-3940256099942544/5224354917";
   // Any fixed keyword serves; the network only uses it for targeting.
@@ -69,6 +72,7 @@ class AdMobRewardVideo : public Component {
   // Class-wide: every instance alive at a time shares them, and each new instance clears them.
   static inline std::atomic<bool> closed{false};
   static inline std::atomic<bool> rewarded{false};
+  static inline std::atomic<bool> failedToOpen{false};
   static inline std::atomic<bool> hasReceiveReward{false};
 };
 

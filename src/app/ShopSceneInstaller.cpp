@@ -7,6 +7,8 @@
 #include "collection/ShopUseCase.h"
 #include "items/ItemUsageInformation.h"
 #include "items/Player.h"
+#include "store/ShopData.h"
+#include "store/ShopModel.h"
 
 namespace zabo {
 
@@ -18,7 +20,12 @@ void ShopSceneInstaller::InstallBindings(Container& container) {
   container.BindSingle<ShopUseCase>(
       [](Container& c) { return std::make_shared<ShopUseCase>(c.Resolve<ShopLevelMaster>()); });
   container.BindSingle<PlayerData>();
-  // The store's model joins here, after the wallet, with the store screen.
+  // The catalogue is the store scene's asset; the collection has none, and asks for no model.
+  container.BindSingle<ShopModel>([](Container& c) {
+    auto model = std::make_shared<ShopModel>();
+    model->shopData = c.TryResolve<ShopData>();
+    return model;
+  });
 }
 
 }  // namespace zabo

@@ -2,24 +2,15 @@
 
 #include <string>
 
+#include "app/TermText.h"
 #include "items/ItemDetailDialogView.h"
 #include "items/ItemMaster.h"
 #include "items/ItemUser.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/render/Sprite.h"
 
 namespace zabo {
-namespace {
-
-std::string Translate(Engine& engine, const std::string& term) {
-  if (Localization* texts = engine.ProjectContainer().TryResolve<Localization>())
-    return texts->Translate(term);
-  return term;
-}
-
-}  // namespace
 
 void ItemDetailDialogPresenter::OnCreate() {
   if (!_itemDetailDialogView) return;
@@ -43,8 +34,8 @@ void ItemDetailDialogPresenter::Show(int itemId) {
   }
   if (!_itemDetailDialogView) return;
   ItemDetailDialogView& view = *_itemDetailDialogView;
-  if (Text* caption = view.CaptionText()) caption->Value(Translate(GetEngine(), record->name));
-  if (Text* detail = view.DetailText()) detail->Value(Translate(GetEngine(), record->detail));
+  if (Text* caption = view.CaptionText()) caption->Value(TermText(GetEngine(), record->name));
+  if (Text* detail = view.DetailText()) detail->Value(TermText(GetEngine(), record->detail));
   if (Image* icon = view.ItemImage()) {
     const std::string path = "Textures/Items/" + record->fileName;
     SpritePtr sprite = GetEngine().GetResources().Load<Sprite>(path);

@@ -11,6 +11,8 @@ void Input::BeginFrame() {
                                              [](const auto& blocked) { return blocked(); });
   backQueued_ = false;
   backTaken_ = false;
+  wheel_ = queuedWheel_;
+  queuedWheel_ = 0;
   for (const PointerEvent& e : queued_) {
     position_ = e.position;
     switch (e.type) {

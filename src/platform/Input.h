@@ -28,6 +28,11 @@ class Input {
     QueueRelease(p);
   }
 
+  // The mouse wheel: notches turned this frame, positive away from the player (content moves
+  // down, as a list scrolls back towards its top).
+  void QueueWheel(float notches) { queuedWheel_ += notches; }
+  float WheelThisFrame() const { return wheel_; }
+
   Vec2 PointerPosition() const { return position_; }
   bool PointerHeld() const { return held_; }
   bool PressedThisFrame() const { return pressed_; }
@@ -57,6 +62,8 @@ class Input {
 
  private:
   std::vector<PointerEvent> queued_;
+  float queuedWheel_ = 0;
+  float wheel_ = 0;
   Vec2 position_{};
   Vec2 pressPosition_{};
   Vec2 releasePosition_{};

@@ -5,6 +5,8 @@
 #include "scenes/CollectionSceneData.h"
 #include "scenes/DialogTemplate.h"
 #include "scenes/MainSceneData.h"
+#include "scenes/ProductCardTemplate.h"
+#include "scenes/StoreSceneData.h"
 #include "scenes/TitleSceneData.h"
 
 namespace zabo {
@@ -14,7 +16,9 @@ void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene(TitleSceneData());
   engine.RegisterScene(MainSceneData());
   engine.RegisterScene(CollectionSceneData());
+  engine.RegisterScene(StoreSceneData());
   RegisterDialogTemplate(engine);
+  RegisterProductCardTemplate(engine);
 }
 
 }  // namespace zabo

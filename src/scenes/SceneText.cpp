@@ -1,14 +1,11 @@
 #include "scenes/SceneText.h"
 
-#include "platform/Engine.h"
-#include "platform/Localization.h"
+#include "app/TermText.h"
 
 namespace zabo {
 
 std::string SceneText(Engine& engine, const std::string& term) {
-  if (Localization* texts = engine.ProjectContainer().TryResolve<Localization>())
-    return texts->Translate(term);
-  return term;
+  return TermText(engine, term);
 }
 
 }  // namespace zabo

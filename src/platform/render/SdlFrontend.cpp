@@ -144,6 +144,10 @@ void SdlFrontend::Handle(Engine& engine, const void* raw) {
         input.QueueRelease(p);
       break;
     }
+    case SDL_MOUSEWHEEL:
+      input.QueueWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                   : e.wheel.preciseY);
+      break;
     default:
       break;  // finger events are already mouse events
   }

@@ -1,8 +1,10 @@
 #include "platform/ui/EventSystem.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiTree.h"
 
@@ -12,6 +14,14 @@ namespace {
 std::vector<Ref<EventSystem>>& EnabledSystems() {
   static std::vector<Ref<EventSystem>> list;
   return list;
+}
+
+// The scrolling list that holds `object`, if any.
+ScrollRect* ScrollRectAbove(SceneObject* object) {
+  for (; object; object = object->Parent())
+    if (auto* scroll = object->GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled())
+      return scroll;
+  return nullptr;
 }
 }  // namespace
 
@@ -84,11 +94,20 @@ void EventSystem::Process() {
     Up(input.ReleasePosition());
   }
   if (input.PointerHeld() && !released) Drag(input.PointerPosition());
+  if (input.WheelThisFrame() != 0) {
+    const auto nodes = UiTree::Collect(engine);
+    const UiNode* hit = UiTree::Raycast(nodes, input.PointerPosition());
+    if (ScrollRect* scroll = hit ? ScrollRectAbove(&hit->graphic->Object()) : nullptr)
+      scroll->Wheel(input.WheelThisFrame());
+  }
 }
 
 void EventSystem::Down(Vec2 point) {
   const auto nodes = UiTree::Collect(GetEngine());
   const UiNode* hit = UiTree::Raycast(nodes, point);
+  scroll_ = Ref<ScrollRect>(hit ? ScrollRectAbove(&hit->graphic->Object()) : nullptr);
+  scrolling_ = false;
+  pressPoint_ = point;
   Selectable* handler = hit ? UiTree::HandlerOf(hit->graphic) : nullptr;
   if (!handler || !handler->Interactable()) {
     selected_.Reset();
@@ -101,12 +120,27 @@ void EventSystem::Down(Vec2 point) {
 }
 
 void EventSystem::Drag(Vec2 point) {
+  if (ScrollRect* scroll = scroll_.Get()) {
+    if (!scrolling_ && std::abs(point.y - pressPoint_.y) > ScrollRect::kDragThreshold) {
+      scrolling_ = true;
+      if (Selectable* pressed = pressed_.Get()) pressed->PointerUp(point, false);
+      pressed_.Reset();
+      scroll->BeginDrag(pressPoint_.y);
+    }
+    if (scrolling_) {
+      scroll->DragTo(point.y);
+      return;
+    }
+  }
   Selectable* handler = pressed_.Get();
   if (!handler || !handler->IsPressed()) return;
   handler->PointerDrag(point, UiTree::Resolve(handler->Object()));
 }
 
 void EventSystem::Up(Vec2 point) {
+  if (ScrollRect* scroll = scroll_.Get(); scroll && scrolling_) scroll->EndDrag();
+  scroll_.Reset();
+  scrolling_ = false;
   Selectable* handler = pressed_.Get();
   pressed_.Reset();
   if (!handler) return;

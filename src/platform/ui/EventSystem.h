@@ -7,12 +7,15 @@
 namespace zabo {
 
 class SceneObject;
+class ScrollRect;
 class Selectable;
 
 // Hands the pointer to the user interface once per frame: a press goes to the topmost widget
 // under it (a raycast target with no widget, such as a blocking panel, takes it and does
-// nothing), a release over the pressed button clicks it, a held press drags a slider. A press on
-// a widget makes it the selected widget; a press anywhere else clears the selection.
+// nothing), a release over the pressed button clicks it, a held press drags a slider. A press
+// inside a scrolling list that moves further than a tap would becomes a drag of the list, and the
+// button it started on is let go without a click; the wheel scrolls the list under the pointer. A
+// press on a widget makes it the selected widget; a press anywhere else clears the selection.
 //
 // The most recently enabled event system is the current one; put one in every scene or one that
 // survives scene loads. It handles the frame's pointer in its every-frame moment, or earlier, as
@@ -47,6 +50,9 @@ class EventSystem : public Component {
   void Drag(Vec2 point);
 
   Ref<Selectable> pressed_;
+  Ref<ScrollRect> scroll_;  // the list under the press, if any
+  Vec2 pressPoint_{};
+  bool scrolling_ = false;
   Ref<SceneObject> selected_;
   double processedTime_ = -1;
 };

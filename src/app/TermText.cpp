@@ -1,0 +1,14 @@
+#include "app/TermText.h"
+
+#include "platform/Engine.h"
+#include "platform/Localization.h"
+
+namespace zabo {
+
+std::string TermText(Engine& engine, const std::string& term) {
+  if (Localization* texts = engine.ProjectContainer().TryResolve<Localization>())
+    return texts->Translate(term);
+  return term;
+}
+
+}  // namespace zabo

@@ -1,0 +1,184 @@
+#include "store/ProductContentPresenter.h"
+
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+
+#include "app/Localize.h"
+#include "app/TermText.h"
+#include "items/Player.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/render/Sprite.h"
+#include "save/SaveDataManager.h"
+#include "store/ShopModel.h"
+
+namespace zabo {
+namespace {
+
+// The whole text as a decimal integer, or none.
+std::optional<int> ParseWhole(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+int Saturated(long long value) {
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void ProductContentPresenter::Initialize(int id, ShopModel* shopModel,
+                                         SaveDataManager* saveDataManager, Localize* localize,
+                                         Player* player) {
+  view = Ref<ProductContentView>(Object().GetComponent<ProductContentView>());
+  if (view && view->PurchaseButton()) {
+    if (!bound_) {
+      Ref<ProductContentPresenter> self(this);
+      view->PurchaseButton()->OnClick().Add([self] {
+        if (self) self->OnPurchaseButton();
+      });
+      bound_ = true;
+    }
+    view->PurchaseButton()->Interactable(true);
+  }
+  _player = player;
+  _saveDataManager = saveDataManager;
+  _shopModel = shopModel;
+  _localize = Ref<Localize>(localize);
+  if (view) view->Initialize(localize);
+  if (!_shopModel) Log::Error("ShopModel is null");
+  productId = id;
+  UpdateView();
+}
+
+void ProductContentPresenter::Show() {
+  Object().SetActive(true);
+}
+
+void ProductContentPresenter::UpdateView() {
+  const std::optional<ShopParam> row =
+      _shopModel ? _shopModel->GetProduct(productId) : std::nullopt;
+  if (!row) {
+    Log::Error("Error productId= " + std::to_string(productId) + " is not found");
+    return;
+  }
+  if (!view) return;
+  Engine& engine = GetEngine();
+  auto set = [](Text* text, const std::string& value) {
+    if (text) text->Value(value);
+  };
+  switch (row->categoryId) {
+    case Category::Item:
+      set(view->NameText(), TermText(engine, row->name));
+      set(view->DetailText(), TermText(engine, row->detail));
+      if (Image* icon = view->IconImage())
+        icon->Sprite(engine.GetResources().Load<Sprite>("Textures/Items/" + row->resourceFileName));
+      if (!row->sale) {
+        set(view->ButtonText(), TermText(engine, "Sold Out"));
+        if (view->PurchaseButton()) view->PurchaseButton()->Interactable(false);
+      }
+      break;
+    case Category::BGM:
+    case Category::Background:
+      set(view->NameText(), row->name);
+      if (view->DetailText()) view->DetailText()->Object().SetActive(true);
+      set(view->DetailText(), GetDetailByCategory(row->categoryId));
+      break;
+    case Category::Diamond:
+      set(view->NameText(), row->name + " x " + row->resourceFileName);
+      break;
+    default:
+      throw std::out_of_range("product " + std::to_string(productId) + " has no category " +
+                              std::to_string(static_cast<int>(row->categoryId)));
+  }
+  set(view->PriceText(), std::to_string(row->price));
+  set(view->ItemCountText(), std::to_string(_player ? _player->GetItemCount(productId) : 0));
+  view->ShowCurrencyTypeImage(GetCurrencyImageIndex(row->currencyType));
+}
+
+void ProductContentPresenter::OnPurchaseButton() {
+  const std::optional<ShopParam> row =
+      _shopModel ? _shopModel->GetProduct(productId) : std::nullopt;
+  if (!row) return;  // UpdateView has said so
+  if (!Purchase(row->price, row->categoryId, row->currencyType, row->resourceFileName)) return;
+  GivePurchaseItem(row);
+  UpdateView();
+}
+
+bool ProductContentPresenter::Purchase(int price, Category, CurrencyType currencyType,
+                                       const std::string& resourceFileName) {
+  if (!_saveDataManager || !IsPurchasable(productId, price, currencyType)) return false;
+  switch (currencyType) {
+    case CurrencyType::Heart: {
+      const std::optional<int> refund = ParseWhole(resourceFileName);
+      if (!refund) {
+        Log::Error("Product " + std::to_string(productId) + ": \"" + resourceFileName +
+                   "\" is not a whole number of coins; nothing was bought");
+        return false;
+      }
+      // The price is paid and the coins of the row come back, as one write.
+      _saveDataManager->SaveAddMoney(Saturated(static_cast<long long>(*refund) - price));
+      break;
+    }
+    case CurrencyType::Diamond:
+      _saveDataManager->UseDiamond(price);
+      break;
+  }
+  OnPurchased.Raise();
+  return true;
+}
+
+void ProductContentPresenter::GivePurchaseItem(const std::optional<ShopParam>& data) {
+  if (!data) return;
+  switch (data->categoryId) {
+    case Category::Item:
+      if (SaveDataManager* save = SaveDataManager::Instance()) save->AddItem(data->productId, 1);
+      return;
+    case Category::BGM:
+    case Category::Background:
+    case Category::Diamond:
+      return;
+  }
+  throw std::out_of_range("product " + std::to_string(data->productId) + " has no category " +
+                          std::to_string(static_cast<int>(data->categoryId)));
+}
+
+bool ProductContentPresenter::IsPurchasable(int id, int price, CurrencyType currencyType) const {
+  if (_shopModel && _shopModel->IsPurchased(id)) return false;
+  switch (currencyType) {
+    case CurrencyType::Heart:
+      return _saveDataManager->GetMoney() >= price;
+    case CurrencyType::Diamond:
+      return _saveDataManager->GetDiamond() >= price;
+  }
+  return false;
+}
+
+ProductContentView::CurrencyImageIndex ProductContentPresenter::GetCurrencyImageIndex(
+    CurrencyType currencyType) {
+  switch (currencyType) {
+    case CurrencyType::Diamond:
+      return ProductContentView::CurrencyImageIndex::Diamond;
+    case CurrencyType::Heart:
+      return ProductContentView::CurrencyImageIndex::Heart;
+  }
+  throw std::out_of_range("no currency " + std::to_string(static_cast<int>(currencyType)));
+}
+
+std::string ProductContentPresenter::GetDetailByCategory(Category categoryId) {
+  switch (categoryId) {
+    case Category::BGM:
+      return "BGM";
+    case Category::Background:
+      return "Background";
+    default:
+      return "";
+  }
+}
+
+}  // namespace zabo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/Localize.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Ref.h"
+#include "store/ProductContentView.h"
+#include "store/ShopParam.h"
+
+namespace zabo {
+
+class Player;
+class SaveDataManager;
+class ShopModel;
+
+// One product of the store on its card: shows the catalogue row and the count held, and buys it
+// when the balance covers the price. The row is fetched afresh for every operation.
+class ProductContentPresenter : public Component {
+  ZABO_COMPONENT(ProductContentPresenter)
+ public:
+  ProductContentPresenter() = default;
+  // A copy made from the card template starts unbound; the store initialises it.
+  ProductContentPresenter(const ProductContentPresenter& other) : Component(other) {}
+
+  Event<> OnPurchased;
+  Event<> OnChanged;  // never raised
+  Player* _player = nullptr;
+
+  void Initialize(int productId, ShopModel* shopModel, SaveDataManager* saveDataManager,
+                  Localize* localize, Player* player);
+  void Show();
+  void UpdateView();
+
+  int ProductId() const { return productId; }
+
+ private:
+  void OnPurchaseButton();
+  bool Purchase(int price, Category categoryId, CurrencyType currencyType,
+                const std::string& resourceFileName);
+  static void GivePurchaseItem(const std::optional<ShopParam>& data);
+  bool IsPurchasable(int productId, int price, CurrencyType currencyType) const;
+  static ProductContentView::CurrencyImageIndex GetCurrencyImageIndex(CurrencyType currencyType);
+  static std::string GetDetailByCategory(Category categoryId);
+
+  Ref<Localize> _localize;
+  SaveDataManager* _saveDataManager = nullptr;
+  ShopModel* _shopModel = nullptr;
+  int productId = 0;
+  Ref<ProductContentView> view;
+  bool bound_ = false;  // the purchase button is wired once, whatever the number of Initialize
+};
+
+}  // namespace zabo

@@ -1,0 +1,11 @@
+#include "store/ShopData.h"
+
+#include "platform/Container.h"
+
+namespace zabo {
+
+void ShopData::InstallBindings(Container& container) {
+  container.BindInstance<ShopData>(shared_from_this());
+}
+
+}  // namespace zabo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "app/Localize.h"
+#include "platform/Component.h"
+#include "platform/Container.h"
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace zabo {
+
+class Player;
+class ProductContentPresenter;
+class SaveDataManager;
+class ShopData;
+class ShopModel;
+
+// The store's header, its buttons and the list of cards: one card per enabled catalogue row, in
+// the catalogue's order, made from the card template under Content.
+class StoreView : public Component {
+  ZABO_COMPONENT(StoreView)
+ public:
+  static inline const std::string kCardTemplate = "Prefabs/UI/Shop/ProductContent";
+
+  StoreView() = default;
+  StoreView(const StoreView& other) : Component(other) {}
+
+  // Scene links.
+  Ref<Text> _coinNum;   // the diamonds held
+  Ref<Text> _moneyNum;  // the coins held, beside them
+  Ref<Localize> _localize;
+  Ref<Button> backButton;
+  Ref<Button> _rewardButton;
+  Ref<SceneObject> Content;
+
+  std::vector<Ref<ProductContentPresenter>> products;
+
+  Text* CoinNum() const { return _coinNum.Get(); }
+  Button* BackButton() const { return backButton.Get(); }
+  Button* RewardButton() const { return _rewardButton.Get(); }
+
+  void Construct(ShopData& shopData, ShopModel& shopModel, Player& player);
+  void Inject(Container& container) override;
+
+  // Rebuilds the list of cards.
+  void Initialize();
+  void UpdateHeaderView();
+
+ private:
+  void CreateProduct(int productId);
+  SceneObject& SetChild(SceneObject& parent, const SceneObject& child);
+  void OnPurchased() { UpdateHeaderView(); }
+  void OnChanged();
+
+  SaveDataManager* _saveDataManager = nullptr;
+  ShopData* _shopData = nullptr;
+  ShopModel* _shopModel = nullptr;
+  Player* _player = nullptr;
+};
+
+}  // namespace zabo
