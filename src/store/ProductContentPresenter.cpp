@@ -105,6 +105,12 @@ void ProductContentPresenter::OnPurchaseButton() {
   const std::optional<ShopParam> row =
       _shopModel ? _shopModel->GetProduct(productId) : std::nullopt;
   if (!row) return;  // UpdateView has said so
+  // Checked before anything is paid: a row that cannot be delivered must not take the price.
+  if (row->categoryId < Category::Item || row->categoryId > Category::Diamond) {
+    Log::Error("Product " + std::to_string(productId) + " has no category " +
+               std::to_string(static_cast<int>(row->categoryId)) + "; nothing was bought");
+    return;
+  }
   if (!Purchase(row->price, row->categoryId, row->currencyType, row->resourceFileName)) return;
   GivePurchaseItem(row);
   UpdateView();

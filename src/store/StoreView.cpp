@@ -56,7 +56,13 @@ void StoreView::CreateProduct(int productId) {
     Log::Error("listButtonPrefab is null");
     return;
   }
-  presenter->Initialize(productId, _shopModel, _saveDataManager, _localize.Get(), _player);
+  // A row the card cannot show (a category it does not know) leaves that card as the template
+  // shows it; the rest of the list is still built.
+  try {
+    presenter->Initialize(productId, _shopModel, _saveDataManager, _localize.Get(), _player);
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Store card of product ") + std::to_string(productId) + ": " + e.what());
+  }
   presenter->Show();
   Ref<StoreView> self(this);
   presenter->OnPurchased.Add([self] {

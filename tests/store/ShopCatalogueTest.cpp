@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "store/ShopDataLoader.h"
+#include "store/ShopModel.h"
+#include "store/StoreFixture.h"
+
+namespace zabo::test {
+namespace {
+
+TEST(ShopDataLoaderTest, TheShippedCatalogueSellsEveryItemAndEnablesNothingThatDeliversNothing) {
+  LogCapture log;
+  const auto catalogue = ShopDataLoader::LoadFile(ShopDataLoader::DefaultPath());
+  EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
+  std::vector<int> items;
+  for (const ShopParam& row : catalogue->Data()) {
+    if (row.enable) {
+      EXPECT_EQ(row.categoryId, Category::Item) << row.productId;
+    }
+    if (row.enable && row.categoryId == Category::Item) items.push_back(row.productId);
+  }
+  EXPECT_EQ(items, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(ShopDataLoaderTest, AFaultyRowIsLeftOutWithItsReasonAndTheRestIsKept) {
+  struct Case {
+    const char* text;
+    const char* says;
+    int rows;
+  };
+  const std::string good = Row(1, 0, 1, 100, "Karashi");
+  for (const Case& c : {
+           Case{"not json", "not valid JSON", 0},
+           Case{"{\"rows\": []}", "needs a list \"shopData\"", 0},
+           Case{"{\"shopData\": [7]}", "row 0 is not a record", 0},
+           Case{"{\"shopData\": [{\"enable\": true}]}", "has no \"sortOrder\"", 0},
+       }) {
+    SCOPED_TRACE(c.text);
+    LogCapture log;
+    EXPECT_EQ(ShopDataLoader::LoadText(c.text, "t")->ProductNum(), c.rows);
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, c.says), 1);
+  }
+  LogCapture log;
+  std::string badPrice = good;
+  badPrice.replace(badPrice.find("\"price\": 100"), 12, "\"price\": \"1\"");
+  const auto data =
+      ShopDataLoader::LoadText("{\"shopData\": [" + badPrice + ", " + good + "]}", "t");
+  EXPECT_EQ(data->ProductNum(), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "\"price\" must be a whole number"), 1);
+}
+
+TEST_F(StoreTest, TheModelFindsTheFirstRowOfAnIdEnabledOrNot) {
+  Open({Row(1, kItem, kCoins, 100, "Karashi"), Row(2, kItem, kCoins, 200, "Shichimi", true, false),
+        Row(1, kItem, kCoins, 999, "Miso")});
+  ShopModel& model = engine_.SceneContainer().Resolve<ShopModel>();
+  EXPECT_FALSE(model.GetProduct(42).has_value());
+  ASSERT_TRUE(model.GetProduct(1).has_value());
+  EXPECT_EQ(model.GetProduct(1)->price, 100);  // the earlier of the two
+  ASSERT_TRUE(model.GetProduct(2).has_value());
+  EXPECT_FALSE(model.GetProduct(2)->enable);
+  EXPECT_EQ(model.GetCreatureTotalCount(), 3);
+  EXPECT_FALSE(model.IsPurchased(1));
+  EXPECT_EQ(model.GetPurchasedCreatureCount(), 0);
+  EXPECT_EQ(View().products.size(), 2u);  // the disabled row has no card
+}
+
+TEST_F(StoreTest, AProductInTheBoughtListCountsAsPurchasedAndIsNotSoldAgain) {
+  save_->Save("ItemList", std::vector<int>{3});
+  Open({Row(3, kItem, kCoins, 100, "Miso")}, 1000);
+  ShopModel& model = engine_.SceneContainer().Resolve<ShopModel>();
+  EXPECT_TRUE(model.IsPurchased(3));
+  EXPECT_EQ(model.GetPurchasedCreatureCount(), 1);
+  Buy(0);
+  EXPECT_EQ(Coins(), 1000);
+  EXPECT_EQ(Held(3), 0);
+}
+
+}  // namespace
+}  // namespace zabo::test
