@@ -2,16 +2,11 @@
 
 #include "app/BackStack.h"
 #include "app/DialogView.h"
-#include "app/GameConstants.h"
 #include "app/MenuDialog.h"
 #include "app/TitlePresenter.h"
 #include "app/TitleView.h"
-#include "collection/CollectionPresenter.h"
-#include "collection/CollectionView.h"
-#include "collection/LevelupDialogPresenter.h"
-#include "collection/LevelupDialogView.h"
-#include "collection/ShopLevelMaster.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/ui/Button.h"
@@ -24,22 +19,40 @@
 #include "result/ResultView.h"
 #include "result/RewardDialogPresenter.h"
 #include "result/RewardDialogView.h"
-#include "save/SaveDataManager.h"
 
 namespace zabo {
 
 void AutoplayBot::OnUpdate() {
-  if (!field_) field_ = Ref<MainManager>(GetEngine().FindObjectOfType<MainManager>());
+  if (!field_) {
+    field_ = Ref<MainManager>(GetEngine().FindObjectOfType<MainManager>());
+    if (field_) {
+      shopper_.GameStarted();
+      itemUser_.GameStarted();
+    }
+  }
   // While a game runs there is no screen to press on: the search for one is left out, so that
   // the bot costs next to nothing in the frames it plays.
   const MainManager* field = field_.Get();
   const bool playing = field && (field->GetGameState() == GameState::MOVE ||
                                  field->GetGameState() == GameState::DROP);
-  if (field) collectionVisited_ = false;
   const BackStack* layers = BackStack::Instance();
   if ((!playing || (layers && layers->OverlayOpen())) && PressOn()) return;
+  if (field && field->GetGameState() == GameState::MOVE &&
+      PressAfter(itemUser_.Next(GetEngine()), kReadSeconds / 2))
+    return;
   reading_ = 0;
   PlayField();
+}
+
+bool AutoplayBot::PressAfter(Button* button, float seconds) {
+  if (!button) return false;
+  aimedFrames_ = 0;
+  reading_ += GetEngine().GetTime().unscaledDeltaTime;
+  if (reading_ >= seconds) {
+    Tap(*button);
+    reading_ = 0;
+  }
+  return true;
 }
 
 void AutoplayBot::PlayField() {
@@ -59,7 +72,8 @@ void AutoplayBot::PlayField() {
     const Vec2 from = PlayView::WorldToPointer(engine, field->mouseWorldPos);
     engine.GetInput().QueueMove(from + (pointer - from) * t);
   } else {
-    engine.GetInput().QueueRelease(pointer);
+    // A tap, not a bare release: the press on the field lets go of any widget picked before.
+    engine.GetInput().QueueTap(pointer);
     aimedFrames_ = 0;
   }
 }
@@ -82,11 +96,7 @@ bool AutoplayBot::PressOn() {
   if (reading_ >= kReadSeconds) {
     Tap(*next);
     reading_ = 0;
-    if (auto* collection = engine.FindObjectOfType<CollectionPresenter>();
-        collection && collection->_view)
-      leveledUp_ = next == collection->_view->LevelUpButton() ? true
-                   : next == collection->_view->BackButton()  ? false
-                                                              : leveledUp_;
+    shopper_.Pressed(engine, *next);
     if (auto* menu = engine.FindObjectOfType<MenuDialog>(); menu && menu->IsShow()) ++modesChosen_;
   }
   return true;
@@ -109,35 +119,10 @@ Button* AutoplayBot::NextButton() {
     const bool item = modesChosen_ % 2 == 1;
     return (item ? menu->_itemModeButton : menu->_normalModeButton).Get();
   }
-  if (engine.FindObjectOfType<CollectionPresenter>()) return CollectionButton();
-  if (auto* title = engine.FindObjectOfType<TitlePresenter>(); title && title->_view) {
-    if (!collectionVisited_ && CanAffordLevelUp()) return title->_view->CollectionButton();
+  if (Button* errand = shopper_.Next(engine)) return errand;
+  if (auto* title = engine.FindObjectOfType<TitlePresenter>(); title && title->_view)
     return title->_view->StartButton();
-  }
   return nullptr;
-}
-
-Button* AutoplayBot::CollectionButton() {
-  Engine& engine = GetEngine();
-  collectionVisited_ = true;
-  if (auto* dialog = engine.FindObjectOfType<LevelupDialogPresenter>(); dialog && dialog->IsShow())
-    return dialog->_view ? dialog->_view->OkButton() : nullptr;
-  auto* collection = engine.FindObjectOfType<CollectionPresenter>();
-  CollectionView* view = collection ? collection->_view.Get() : nullptr;
-  if (!view) return nullptr;
-  if (!leveledUp_ && CanAffordLevelUp()) return view->LevelUpButton();
-  return view->BackButton();
-}
-
-bool AutoplayBot::CanAffordLevelUp() {
-  SaveDataManager* save = SaveDataManager::Instance();
-  if (!save) return false;
-  const int level = save->GetShopLevel();
-  if (level >= GameConstants::MaxShopLevel) return false;
-  ShopLevelMaster prices;
-  prices.Initialize();
-  int price = 0;
-  return prices.GetPrice(level + 1, price) && save->GetMoney() >= price;
 }
 
 void AutoplayBot::Tap(Button& button) {

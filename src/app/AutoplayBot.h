@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/BotItemUser.h"
+#include "app/BotShopper.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -12,10 +14,9 @@ class Button;
 // A simple player for headless runs and demos. On the title it presses start and picks a mode,
 // Normal and Item by turns. Whenever the play field waits for a drop, it glides the pointer to an
 // x drawn from the engine's random generator and lets go; when a game is over it presses on
-// through the finish panel, the ad, the result and the reward dialog, back to the title. Back on
-// the title with coins enough for the next shop level, it first visits the collection, levels up
-// once, closes the dialog and goes back. A message dialog, whenever one is up, it answers with No
-// (a question) or OK.
+// through the finish panel, the ad, the result and the reward dialog, back to the title. Between
+// games it runs its errands (BotShopper), and in an Item-mode game it spends an item
+// (BotItemUser). A message dialog, whenever one is up, it answers with No (a question) or OK.
 // It lives on a persistent object, so it keeps playing across scene loads.
 class AutoplayBot : public Component {
   ZABO_COMPONENT(AutoplayBot)
@@ -33,10 +34,8 @@ class AutoplayBot : public Component {
   bool PressOn();
   // The button of the screen in front of the player that leads on to the next game, if any.
   Button* NextButton();
-  // The collection's button to press: level up once a visit, then back.
-  Button* CollectionButton();
-  // Whether the coins held pay for the next shop level.
-  static bool CanAffordLevelUp();
+  // Presses `button` once the bot has looked at it for `seconds`; true while it is looking.
+  bool PressAfter(Button* button, float seconds);
   // Presses and releases on the middle of the button, as a tap does.
   void Tap(Button& button);
 
@@ -44,9 +43,9 @@ class AutoplayBot : public Component {
   float aimX_ = 0;
   float reading_ = 0;
   int modesChosen_ = 0;
-  bool collectionVisited_ = false;  // since the last game
-  bool leveledUp_ = false;          // in this visit of the collection
-  Ref<MainManager> field_;          // the play field of the scene, once there is one
+  Ref<MainManager> field_;  // the play field of the scene, once there is one
+  BotShopper shopper_;
+  BotItemUser itemUser_;
 };
 
 }  // namespace zabo

@@ -42,6 +42,7 @@ bool ItemUser::UseItem(int itemId) {
       ThrowNoKind(itemId);  // before anything is spent
   }
   _player->ConsumeItem(itemId);
+  Log::Info("ItemUser.UseItem " + std::to_string(itemId) + " used");
   return true;
 }
 

@@ -135,6 +135,8 @@ bool ProductContentPresenter::Purchase(int price, Category, CurrencyType currenc
       _saveDataManager->UseDiamond(price);
       break;
   }
+  Log::Info("Bought product " + std::to_string(productId) + " for " + std::to_string(price) +
+            (currencyType == CurrencyType::Heart ? " coins" : " diamonds"));
   OnPurchased.Raise();
   return true;
 }
