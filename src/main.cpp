@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   platform.openBrowser = !o.headless;
   zabo::PlatformServices services(engine, platform);
   services.Install(engine.ProjectContainer());
-  zabo::SetUpGame(engine, {o.autoplay, o.games});
+  zabo::SetUpGame(engine, {o.autoplay, o.games, o.houseAd});
   const std::string first = o.scene.empty() ? "Boot" : o.scene;
   if (!engine.HasScene(first)) {
     std::cerr << "--scene: there is no scene \"" << first << "\"\n";

@@ -13,6 +13,9 @@
 #include "platform/ui/RectTransform.h"
 #include "play/MainManager.h"
 #include "play/PlayView.h"
+#include "promo/AndroidReviewDialogPresenter.h"
+#include "promo/AndroidReviewDialogView.h"
+#include "promo/HttpClient.h"
 #include "result/GameFinishPresenter.h"
 #include "result/GameFinishView.h"
 #include "result/ResultPresenter.h"
@@ -97,7 +100,9 @@ bool AutoplayBot::PressOn() {
     Tap(*next);
     reading_ = 0;
     shopper_.Pressed(engine, *next);
-    if (auto* menu = engine.FindObjectOfType<MenuDialog>(); menu && menu->IsShow()) ++modesChosen_;
+    if (auto* menu = engine.FindObjectOfType<MenuDialog>();
+        menu && (next == menu->_normalModeButton.Get() || next == menu->_itemModeButton.Get()))
+      ++modesChosen_;
   }
   return true;
 }
@@ -109,6 +114,12 @@ Button* AutoplayBot::NextButton() {
     Button* no = dialog->NoButton();
     return no && no->Object().ActiveSelf() ? no : dialog->OKButton();
   }
+  // The title's review question is declined, and its house ad closed.
+  if (auto* review = engine.FindObjectOfType<AndroidReviewDialogPresenter>();
+      review && review->IsShow())
+    return review->View() ? review->View()->NotReviewButton() : nullptr;
+  if (auto* houseAd = engine.FindObjectOfType<HttpClient>(); houseAd && houseAd->IsShow())
+    return houseAd->_noButton.Get();
   if (auto* reward = engine.FindObjectOfType<RewardDialogPresenter>(); reward && reward->IsShow())
     return reward->_view ? reward->_view->OkButton() : nullptr;
   if (auto* result = engine.FindObjectOfType<ResultPresenter>(); result && result->IsShow())

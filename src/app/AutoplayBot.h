@@ -11,13 +11,14 @@ class MainManager;
 
 class Button;
 
-// A simple player for headless runs and demos. On the title it presses start and picks a mode,
-// Normal and Item by turns. Whenever the play field waits for a drop, it glides the pointer to an
-// x drawn from the engine's random generator and lets go; when a game is over it presses on
-// through the finish panel, the ad, the result and the reward dialog, back to the title. Between
-// games it runs its errands (BotShopper), and in an Item-mode game it spends an item
-// (BotItemUser). A message dialog, whenever one is up, it answers with No (a question) or OK.
-// It lives on a persistent object, so it keeps playing across scene loads.
+// A simple player for headless runs and demos. On the title it declines a review question and
+// closes a house ad, then presses start and picks a mode, Normal and Item by turns. Whenever the
+// play field waits for a drop, it glides the pointer to an x drawn from the engine's random
+// generator and lets go; when a game is over it presses on through the finish panel, the ad, the
+// result and the reward dialog, back to the title. Between games it runs its errands (BotShopper),
+// and in an Item-mode game it spends an item (BotItemUser). A message dialog, whenever one is up,
+// it answers with No (a question) or OK. It lives on a persistent object, so it keeps playing
+// across scene loads.
 class AutoplayBot : public Component {
   ZABO_COMPONENT(AutoplayBot)
  public:

@@ -10,6 +10,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/Presentation.h"
+#include "promo/HouseAdService.h"
 
 namespace zabo {
 namespace {
@@ -108,6 +109,17 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
           ->type_name("N");
   app.add_option("--log-level", o.logLevel, "Lowest level of log lines printed")
       ->check(CLI::IsMember({"info", "warning", "error"}));
+  app.add_option_function<std::string>(
+         "--house-ad",
+         [&o](const std::string& value) {
+           std::string problem;
+           if (!HouseAdService::Parse(value, problem))
+             throw CLI::ValidationError("--house-ad", problem);
+           o.houseAd = value;
+         },
+         "The house-ad service: local (the development server on 127.0.0.1:3000) or a test "
+         "server at HOST:PORT; without it, the production service")
+      ->type_name("local|HOST:PORT");
   app.footer(
       "At quit one summary line is printed: frames=N scene=NAME ... SIGINT and SIGTERM end the run "
       "after the frame under way, still with its summary line, and exit with 130 and 143; a "

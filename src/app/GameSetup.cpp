@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include <memory>
 #include <string>
 
 #include "ads/AdMobInitializer.h"
@@ -8,7 +9,9 @@
 #include "app/SaveNoticePresenter.h"
 #include "app/ZaboProjectInstaller.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "play/MainManager.h"
+#include "promo/HouseAdService.h"
 #include "save/SaveDataManager.h"
 #include "scenes/SceneCatalog.h"
 
@@ -18,6 +21,13 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
   engine.AddProjectInstaller([](Container& c) { ZaboProjectInstaller().InstallBindings(c); });
   AdMobInitializer::RegisterStartup(engine);
   RegisterGameScenes(engine);
+  if (!options.houseAd.empty()) {
+    std::string problem;
+    if (auto service = HouseAdService::Parse(options.houseAd, problem))
+      engine.ProjectContainer().BindInstance(std::make_shared<HouseAdService>(*service));
+    else
+      Log::Error("House-ad service: " + problem + "; the production setting holds");
+  }
 
   SceneObject& counter = engine.CreateObject("Game Count");
   GameCountLimit& games = counter.AddComponent<GameCountLimit>(options.games);

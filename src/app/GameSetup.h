@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace zabo {
 
 class Engine;
 
 struct GameOptions {
-  bool autoplay = false;  // a bot plays
-  int games = 0;          // with the bot: quit once this many games have ended (0: never)
+  bool autoplay = false;     // a bot plays
+  int games = 0;             // with the bot: quit once this many games have ended (0: never)
+  std::string houseAd = {};  // the house-ad service: empty for production, "local" or HOST:PORT
 };
 
 // Wires the game into an engine whose platform services are bound already: the project-wide

@@ -22,6 +22,7 @@ struct RunOptions {
   bool autoplay = false;
   int games = 0;
   std::string logLevel = "info";
+  std::string houseAd;  // empty: the production service; "local" or HOST:PORT
 };
 
 }  // namespace zabo

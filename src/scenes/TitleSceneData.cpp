@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PlayFieldArt.h"
+#include "scenes/PromoOverlays.h"
 #include "scenes/SafeArea.h"
 #include "scenes/SceneText.h"
 #include "scenes/SoundSceneParts.h"
@@ -151,6 +152,7 @@ SceneData TitleSceneData() {
         presenter._view = Ref<TitleView>(&view);
         presenter._menuDialog = Ref<MenuDialog>(&menu);
         screen.AddComponent<TitleBackKey>();
+        BuildPromoOverlays(engine);
       }};
 }
 
