@@ -66,6 +66,13 @@ TEST(CommandLineTest, BadValuesAreRefusedAtOnceNamingTheirOption) {
       {{"--data-dir", (temp / "file").string()}, "--data-dir"},
       {{"--data-dir", (temp / "file/data").string()}, "--data-dir"},
       {{"--lang", ""}, "--lang"},
+      {{"--house-ad", "remote"}, "--house-ad"},
+      {{"--house-ad", "127.0.0.1"}, "--house-ad"},
+      {{"--house-ad", "127.0.0.1:0"}, "--house-ad"},
+      {{"--house-ad", "127.0.0.1:65536"}, "--house-ad"},
+      {{"--house-ad", "127.0.0.1:80x"}, "--house-ad"},
+      {{"--house-ad", "a/b:80"}, "--house-ad"},
+      {{"--house-ad", "file://x:80"}, "--house-ad"},
   };
   for (const BadValue& bad : cases) {
     std::vector<std::string> arguments = {"--headless", "--log-level", "error"};

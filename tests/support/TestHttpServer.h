@@ -67,6 +67,11 @@ class TestHttpServer {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
   int Requests() const { return requests_; }
+  // Every request target (path and query) as it arrived, in order.
+  std::vector<std::string> Targets() const {
+    std::lock_guard lock(mutex_);
+    return targets_;
+  }
 
  private:
   bool WaitReadable(int fd, int milliseconds) {
@@ -104,7 +109,10 @@ class TestHttpServer {
     Response response;
     {
       std::lock_guard lock(mutex_);
+      targets_.push_back(path);
+      // A route without a query answers whatever query comes with its path.
       auto it = routes_.find(path);
+      if (it == routes_.end()) it = routes_.find(path.substr(0, path.find('?')));
       if (it == routes_.end())
         response = {404, "Not Found", {}, "no such page"};
       else
@@ -140,8 +148,9 @@ class TestHttpServer {
   int port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<int> requests_{0};
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::map<std::string, Handler> routes_;
+  std::vector<std::string> targets_;
   std::thread thread_;
 };
 
