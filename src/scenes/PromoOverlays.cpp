@@ -12,6 +12,7 @@
 #include "promo/HttpClient.h"
 #include "promo/Review.h"
 #include "scenes/PromoSettings.h"
+#include "scenes/SafeArea.h"
 #include "scenes/SceneText.h"
 #include "scenes/UiFactory.h"
 
@@ -55,9 +56,10 @@ AndroidReviewDialogPresenter& ReviewDialog(Engine& engine, SceneObject& canvas) 
 HttpClient& HouseAd(Engine& engine, SceneObject& canvas) {
   SceneObject& root = UiFactory::Rect(engine, canvas, "House Ad", RectTransform::Stretched());
   Image& guard = Picture(engine, root, "Touch Guard", RectTransform::Stretched(), nullptr, kDim);
-  SceneObject& dialog = UiFactory::Rect(engine, root, "Dialog", RectTransform::Stretched());
+  // The popup is centred in what the banner leaves of the screen.
+  SceneObject& dialog = SafeArea::AboveBanner(engine, root, "Dialog");
   SceneObject& panel =
-      UiFactory::Rect(engine, dialog, "Panel", RectTransform({0.5f, 0.5f}, {0, -60}, {920, 1360}));
+      UiFactory::Rect(engine, dialog, "Panel", RectTransform({0.5f, 0.5f}, {0, 0}, {920, 1360}));
   panel.AddComponent<Image>(RoundedSprite(kPanel, 44, true), Color::White(), true);
 
   Text& title = Label(engine, panel, "Title",
