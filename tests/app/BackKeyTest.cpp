@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ads/AdMobInterstitial.h"
@@ -69,14 +67,6 @@ class BackKeyTest : public GameRunTest {
     const auto shown = Dialogs();
     if (shown.size() != 1) return "<" + std::to_string(shown.size()) + " dialogs>";
     return shown[0]->Description() ? shown[0]->Description()->Value() : "<no text>";
-  }
-  template <class F>
-  bool FramesUntil(F&& done, int limit = 400) {
-    for (int i = 0; i < limit && !done(); ++i) {
-      engine_.Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
   }
 };
 

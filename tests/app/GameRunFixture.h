@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "ads/RecordingAdSdk.h"
 #include "app/GameSettings.h"
@@ -46,6 +48,15 @@ class GameRunTest : public ::testing::Test {
     engine_.LoadScene(engine_.ActiveSceneName().empty() ? "Boot" : "Title");
     Frames(2);
     ASSERT_EQ(engine_.ActiveSceneName(), "Title");
+  }
+  // Frames, with a little real time for the simulated network's worker, until `done` holds.
+  template <class F>
+  bool FramesUntil(F&& done, int limit = 400) {
+    for (int i = 0; i < limit && !done(); ++i) {
+      engine_.Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
   }
   GameSettings& Settings() { return engine_.ProjectContainer().Resolve<GameSettings>(); }
   static void Press(Button* button) {

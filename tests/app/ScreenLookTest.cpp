@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -43,7 +41,7 @@ namespace {
 // banner, near an edge, or a text get clipped. ZABO_KEEP_SCREENSHOT=DIR keeps every picture
 // (title-English.png, result-Japanese-4x3.png, ...).
 class ScreenLookTest : public GameRunTest,
-                       public ::testing::WithParamInterface<std::tuple<const char*, bool>> {
+                       public ::testing::WithParamInterface<std::tuple<std::string, bool>> {
  protected:
   static constexpr int kWindowWidth = 1024, kWindowHeight = 768;
 
@@ -63,15 +61,6 @@ class ScreenLookTest : public GameRunTest,
   static std::string Language() { return std::get<0>(GetParam()); }
   static bool InWindow() { return std::get<1>(GetParam()); }
 
-  template <class F>
-  bool FramesUntil(F&& done, int limit = 400) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      engine_.Frame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
   std::vector<Rect> Banners() { return BannerStrips(sdk_.Network()); }
   SceneObject& Named(const char* name) {
     SceneObject* object = engine_.Find(name);
@@ -191,11 +180,11 @@ TEST_P(ScreenLookTest, EveryScreenKeepsItsButtonsAboveTheBannerAndItsTextsWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, ScreenLookTest,
-                         ::testing::Combine(::testing::Values(Localization::kEnglish,
-                                                              Localization::kJapanese),
+                         ::testing::Combine(::testing::Values(std::string(Localization::kEnglish),
+                                                              std::string(Localization::kJapanese)),
                                             ::testing::Bool()),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param)) +
+                           return std::get<0>(info.param) +
                                   (std::get<1>(info.param) ? "In4x3Window" : "OnTheCanvas");
                          });
 

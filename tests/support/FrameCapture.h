@@ -10,6 +10,13 @@
 
 namespace zabo::test {
 
+// With the environment variable ZABO_KEEP_SCREENSHOT=DIR a picture is kept there as `name`.png.
+inline Bitmap Kept(Bitmap image, const std::string& name) {
+  if (const char* keep = std::getenv("ZABO_KEEP_SCREENSHOT"))
+    image.SavePng((std::filesystem::path(keep) / (name + ".png")).string());
+  return image;
+}
+
 // Plays one frame with an offscreen frontend and returns what it drew. With the environment
 // variable ZABO_KEEP_SCREENSHOT=DIR the picture is also kept there as `name`.png, for a look.
 inline Bitmap CaptureFrame(Engine& engine, const std::string& name) {
@@ -20,10 +27,7 @@ inline Bitmap CaptureFrame(Engine& engine, const std::string& name) {
   engine.SetFrontend(&frontend);
   engine.Frame();
   engine.SetFrontend(nullptr);
-  Bitmap image = frontend.LastCapture();
-  if (const char* keep = std::getenv("ZABO_KEEP_SCREENSHOT"))
-    image.SavePng((std::filesystem::path(keep) / (name + ".png")).string());
-  return image;
+  return Kept(frontend.LastCapture(), name);
 }
 
 // Plays one frame in a real window of the given size (SDL's dummy video driver in the tests),
@@ -36,10 +40,7 @@ inline Bitmap CaptureWindow(Engine& engine, int width, int height, const std::st
   engine.SetFrontend(&frontend);
   engine.Frame();
   engine.SetFrontend(nullptr);
-  Bitmap image = frontend.ReadWindow();
-  if (const char* keep = std::getenv("ZABO_KEEP_SCREENSHOT"))
-    image.SavePng((std::filesystem::path(keep) / (name + ".png")).string());
-  return image;
+  return Kept(frontend.ReadWindow(), name);
 }
 
 }  // namespace zabo::test
