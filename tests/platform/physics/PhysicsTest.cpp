@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -175,6 +176,31 @@ TEST_F(PhysicsTest, ColliderOfSeveralFixturesCountsAsOne) {
   EXPECT_EQ(zoneProbe.exits, std::vector<std::string>{"ball"});
   EXPECT_EQ(ballProbe.exits, std::vector<std::string>{"zone"});
   EXPECT_EQ(zoneProbe.stays["ball"], 10);
+}
+
+TEST_F(PhysicsTest, TouchingCollidersNameEachSolidNeighbourOnceAsleepOrAwake) {
+  // Two round bodies of several fixtures each, side by side on the floor inside a zone: each
+  // touches the floor and the other, once each however many fixture pairs touch; the zone is
+  // no touch.
+  Floor();
+  Zone("zone", {0, 1.5f, 0}, 3, 1);
+  SceneObject& a = Ball("a", {-0.5f, 1, 0}, 0.5f, 32);
+  SceneObject& b = Ball("b", {0.5f, 1, 0}, 0.5f, 32);
+  auto& body = *a.GetComponent<PhysicsBody>();
+  EXPECT_TRUE(body.TouchingColliders().empty());  // nothing before the first step
+  Steps(150);
+  ASSERT_FALSE(body.Awake()) << "the test needs the pile asleep";
+  auto names = [](const PhysicsBody& of) {
+    std::vector<std::string> out;
+    for (PolygonCollider* c : of.TouchingColliders()) out.push_back(c->Object().Name());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  EXPECT_EQ(names(body), (std::vector<std::string>{"b", "floor"}));
+  EXPECT_EQ(names(*b.GetComponent<PhysicsBody>()), (std::vector<std::string>{"a", "floor"}));
+  b.Position({3, 5, 0});
+  Steps(1);
+  EXPECT_EQ(names(body), std::vector<std::string>{"floor"});
 }
 
 TEST_F(PhysicsTest, TriggerStayEveryStepWhileRestingInsideAndExitOnceOnLeaving) {
