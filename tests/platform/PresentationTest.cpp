@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/Bitmap.h"
+#include "support/TempFolder.h"
 
 namespace zabo {
 namespace {
@@ -15,8 +16,12 @@ struct Outcome {
   std::string output;
 };
 
+// Each run has a data folder of its own: runs that shared the player's would refuse each other
+// when the tests run side by side.
 Outcome Zabo(const std::string& environment, const std::string& arguments) {
-  const std::string command = environment + " " + ZABO_BINARY + " " + arguments + " 2>&1";
+  const test::TempFolder data;
+  const std::string command = environment + " " + ZABO_BINARY + " " + arguments + " --data-dir " +
+                              data.Path().string() + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   std::array<char, 256> buffer{};
