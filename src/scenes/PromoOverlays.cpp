@@ -27,20 +27,21 @@ constexpr int kPromoCanvasOrder = 20;
 AndroidReviewDialogPresenter& ReviewDialog(Engine& engine, SceneObject& canvas) {
   SceneObject* panel = nullptr;
   // Back closes it without an answer, as leaving the app would: it asks again later.
-  SceneObject& layer = Dialog(engine, canvas, "Review Dialog", {880, 1000}, &panel);
-  Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {780, 110}, {0.5f, 0}),
+  SceneObject& layer = Dialog(engine, canvas, "Review Dialog", {880, 950}, &panel);
+  SafeArea::StandOnBanner(*panel);  // like the title's own panels
+  Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 48}, {780, 110}, {0.5f, 0}),
         SceneText(engine, "ReviewTitle"), 64, kCoral)
       .Bold(true);
-  Label(engine, *panel, "Message", RectTransform({0.5f, 0}, {0, 180}, {760, 220}, {0.5f, 0}),
+  Label(engine, *panel, "Message", RectTransform({0.5f, 0}, {0, 166}, {760, 210}, {0.5f, 0}),
         SceneText(engine, "ReviewMessage"), 42);
   Button& review = MakeButton(engine, *panel, "Review Button",
-                              RectTransform({0.5f, 0}, {0, 440}, {640, 160}, {0.5f, 0}),
+                              RectTransform({0.5f, 0}, {0, 396}, {640, 160}, {0.5f, 0}),
                               SceneText(engine, "ReviewWrite"), ButtonStyle::Primary);
   Button& request = MakeButton(engine, *panel, "Request Button",
-                               RectTransform({0.5f, 0}, {0, 620}, {640, 150}, {0.5f, 0}),
+                               RectTransform({0.5f, 0}, {0, 576}, {640, 150}, {0.5f, 0}),
                                SceneText(engine, "ReviewRequest"), ButtonStyle::Secondary);
   Button& decline = MakeButton(engine, *panel, "Not Review Button",
-                               RectTransform({0.5f, 0}, {0, 790}, {640, 150}, {0.5f, 0}),
+                               RectTransform({0.5f, 0}, {0, 746}, {640, 150}, {0.5f, 0}),
                                SceneText(engine, "ReviewDecline"), ButtonStyle::Secondary);
   auto& view = layer.AddComponent<AndroidReviewDialogView>();
   view._reviewButton = Ref<Button>(&review);

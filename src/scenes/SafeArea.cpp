@@ -3,6 +3,7 @@
 #include "ads/AdMobBanner.h"
 #include "platform/AdSdk.h"
 #include "platform/Engine.h"
+#include "platform/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace zabo::SafeArea {
@@ -16,6 +17,14 @@ SceneObject& AboveBanner(Engine& engine, SceneObject& parent, const std::string&
   SceneObject& area = engine.CreateObject(name, &parent);
   area.AddComponent<RectTransform>(RectTransform::Stretched(0, 0, 0, BannerHeight(engine)));
   return area;
+}
+
+void StandOnBanner(SceneObject& widget) {
+  auto* rect = widget.GetComponent<RectTransform>();
+  rect->AnchorMin({0.5f, 1});
+  rect->AnchorMax({0.5f, 1});
+  rect->Pivot({0.5f, 1});
+  rect->AnchoredPosition({0, -kEdgeMargin});
 }
 
 }  // namespace zabo::SafeArea

@@ -22,5 +22,10 @@ float BannerHeight(Engine& engine);
 SceneObject& AboveBanner(Engine& engine, SceneObject& parent,
                          const std::string& name = "Above Banner");
 
+// Stands a widget of an AboveBanner rect (a dialog's panel) on the banner, kEdgeMargin above
+// it, centred across: a screen's panels rise from the bottom over its buttons and cover those
+// whole, leaving what stands above them in view.
+void StandOnBanner(SceneObject& widget);
+
 }  // namespace SafeArea
 }  // namespace zabo

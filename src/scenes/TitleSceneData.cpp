@@ -46,16 +46,6 @@ void FruitParade(Engine& engine, SceneObject& canvas) {
   }
 }
 
-// The title's panels rise from the bottom over the buttons, so that they cover those whole and
-// leave the name of the game in view.
-void OverTheButtons(SceneObject& panel) {
-  auto* rect = panel.GetComponent<RectTransform>();
-  rect->AnchorMin({0.5f, 1});
-  rect->AnchorMax({0.5f, 1});
-  rect->Pivot({0.5f, 1});
-  rect->AnchoredPosition({0, -SafeArea::kEdgeMargin});
-}
-
 }  // namespace
 
 SceneData TitleSceneData() {
@@ -70,12 +60,12 @@ SceneData TitleSceneData() {
 
         // The name of the game, big and warm, with its promise under it.
         Text& name = Label(engine, canvas, "Title",
-                           RectTransform({0.5f, 0}, {0, 380}, {900, 260}, {0.5f, 0}),
+                           RectTransform({0.5f, 0}, {0, 320}, {900, 260}, {0.5f, 0}),
                            SceneText(engine, "TitleName"), 190, kCoral);
         name.Bold(true);
         name.ShadowColor({0.55f, 0.25f, 0.1f, 0.25f});
         // Two lines where one would run into the fruits beside it.
-        Label(engine, canvas, "Tagline", RectTransform({0.5f, 0}, {0, 640}, {720, 140}, {0.5f, 0}),
+        Label(engine, canvas, "Tagline", RectTransform({0.5f, 0}, {0, 580}, {720, 140}, {0.5f, 0}),
               SceneText(engine, "TitleTagline"), 48, kBrown)
             .LineSpacing(1.1f);
 
@@ -102,10 +92,11 @@ SceneData TitleSceneData() {
                   36, Color::Rgb(0x8A, 0x6A, 0x5A), TextAlign::MiddleLeft);
         version.Object().AddComponent<ApplicationVersionView>()._versionText = Ref<Text>(&version);
 
+        // The panels of the title stand on the banner, over the buttons and under the tagline.
         // The mode menu: hidden until start is pressed, and left by choosing or by Back.
         SceneObject* panel = nullptr;
         SceneObject& menuLayer = Dialog(engine, canvas, "Mode Menu", {860, 750}, &panel);
-        OverTheButtons(*panel);
+        SafeArea::StandOnBanner(*panel);
         Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 48}, {760, 110}, {0.5f, 0}),
               SceneText(engine, "ModeMenuTitle"), 66, kCoral)
             .Bold(true);
@@ -126,7 +117,7 @@ SceneData TitleSceneData() {
 
         // Settings: the two volume sliders, and a button to close the panel.
         SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 720}, &panel);
-        OverTheButtons(*panel);
+        SafeArea::StandOnBanner(*panel);
         Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {760, 110}, {0.5f, 0}),
               SceneText(engine, "SettingsTitle"), 66, kCoral)
             .Bold(true);

@@ -24,6 +24,8 @@
 #include "platform/render/Letterbox.h"
 #include "platform/ui/Canvas.h"
 #include "play/MainManager.h"
+#include "promo/AndroidReviewDialogPresenter.h"
+#include "promo/Review.h"
 #include "result/GameFinishPresenter.h"
 #include "result/GameFinishView.h"
 #include "result/ResultPresenter.h"
@@ -117,6 +119,10 @@ TEST_P(ScreenLookTest, EveryScreenKeepsItsButtonsAboveTheBannerAndItsTextsWhole)
   Press(Named("Settings Button").GetComponent<Button>());
   Look("settings");
   Named("Settings").SetActive(false);
+  auto& review = *engine_.FindObjectOfType<Review>();
+  review._androidReviewDialogPresenter->Show("", review);
+  Look("review-question");
+  review._androidReviewDialogPresenter->Object().SetActive(false);
 
   Press(title._view->CollectionButton());
   Frames(2);
