@@ -33,7 +33,7 @@ void RegisterProductCardTemplate(Engine& engine) {
         Picture(*e, card, "Icon Frame", RectTransform({0, 0}, {36, 28}, {170, 170}, {0, 0}),
                 CircleSprite(kIconFrame, false));
     Image& icon = Picture(*e, frame.Object(), "Icon",
-                          RectTransform({0.5f, 0.5f}, {0, 0}, {120, 120}), nullptr);
+                          RectTransform({0.5f, 0.5f}, {0, 0}, {120, 120}), UiArt::Icon("Star"));
     icon.PreserveAspect(true);
     view._iconImage = Ref<Image>(&icon);
     Label(*e, card, "Held", RectTransform({0, 1}, {44, -16}, {110, 60}, {0, 1}),

@@ -5,10 +5,12 @@
 #include "app/ApplicationVersionView.h"
 #include "app/MenuDialog.h"
 #include "app/TitleBackKey.h"
+#include "app/TitleCoinsView.h"
 #include "app/TitlePresenter.h"
 #include "app/TitleSceneInstaller.h"
 #include "app/TitleView.h"
 #include "platform/art/FruitArt.h"
+#include "platform/art/UiArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -38,7 +40,7 @@ void FruitParade(Engine& engine, SceneObject& canvas) {
                                    {7, {950, 900}, 200},
                                    {2, {330, 920}, 110},
                                    {4, {740, 930}, 120},
-                                   {11, {540, 1585}, 250}}};
+                                   {11, {540, 1650}, 200}}};
   for (const Spot& s : spots) {
     Image& fruit = Picture(engine, canvas, "Fruit", RectTransform({0, 0}, s.at, {s.size, s.size}),
                            FruitArt::Sprite(s.kind));
@@ -79,6 +81,19 @@ SceneData TitleSceneData() {
             MakeButton(engine, canvas, "Collection Button",
                        RectTransform({0.5f, 0}, {215, 1290}, {400, 150}, {0.5f, 0}),
                        SceneText(engine, "TitleCollection"), ButtonStyle::Secondary);
+        // What the coins earned so far will buy there.
+        SceneObject& wallet = UiFactory::Rect(
+            engine, canvas, "Coins", RectTransform({0.5f, 0}, {0, 1462}, {360, 84}, {0.5f, 0}));
+        wallet.AddComponent<Image>(RoundedSprite(kPanel, 40, false), Color::White(), false)
+            .BorderScale(1);
+        Picture(engine, wallet, "Icon", RectTransform({1, 0.5f}, {-24, 0}, {64, 64}, {1, 0.5f}),
+                UiArt::Icon("Coin"))
+            .PreserveAspect(true);
+        Text& coins = Label(engine, wallet, "Value", RectTransform::Stretched(24, 0, 100, 0), "0",
+                            48, kBrown, TextAlign::MiddleRight);
+        coins.Bold(true);
+        wallet.AddComponent<TitleCoinsView>()._coinText = Ref<Text>(&coins);
+
         Button& settings = MakeButton(engine, canvas, "Settings Button",
                                       RectTransform({1, 0}, {-60, 70}, {140, 140}, {1, 0}), "",
                                       ButtonStyle::Round);

@@ -8,6 +8,7 @@
 #include "app/ApplicationEntryPoint.h"
 #include "app/GameRunFixture.h"
 #include "app/MenuDialog.h"
+#include "app/TitleCoinsView.h"
 #include "app/TitlePresenter.h"
 #include "app/TitleView.h"
 #include "items/ItemUsageInformation.h"
@@ -124,6 +125,21 @@ TEST_F(GameRunTest, EachPlayVisitGetsAFreshInventoryWhileTheModeStays) {
   }
   EXPECT_EQ(&Settings(), settings);
   EXPECT_EQ(Settings()._GameMode(), Mode::Item);
+}
+
+}  // namespace
+}  // namespace zabo::test
+
+namespace zabo::test {
+namespace {
+
+TEST_F(GameRunTest, TheTitleShowsTheCoinsHeldWhenItOpens) {
+  BootToTitle();
+  save_->Save("Money", 4321);
+  BootToTitle();  // opened again, as after a game
+  auto* coins = engine_.FindObjectOfType<TitleCoinsView>();
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->_coinText->Value(), "4321");
 }
 
 }  // namespace

@@ -79,5 +79,51 @@ TEST_F(BonusVideoTest, NoChangesNothingAndYesStartsTheVideo) {
   EXPECT_TRUE(sdk_.Network().CurrentOverlay().has_value());
 }
 
+TEST_F(BonusVideoTest, BackClosesTheQuestionThenThePanelThenLeavesTheStore) {
+  Open({});
+  AskForVideo();
+  auto back = [&] {
+    engine_.GetInput().QueueBack();
+    Frames(1);
+  };
+  back();
+  EXPECT_EQ(Bonus().OpenDialog(), nullptr);
+  EXPECT_TRUE(Bonus().IsShow());
+  back();
+  EXPECT_FALSE(Bonus().IsShow());
+  EXPECT_EQ(engine_.ActiveSceneName(), "Shop");
+  back();
+  Frames(1);
+  EXPECT_EQ(engine_.ActiveSceneName(), "Title");
+}
+
+// Whether no video is there to show or one fails to open, the player who said Yes is told.
+TEST_F(BonusVideoTest, AVideoThatCannotPlaySaysSo) {
+  for (const AdFillMode mode : {AdFillMode::NoFill, AdFillMode::FailOpen}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    sdk_.Network().SetMode(mode);
+    Open({});
+    if (mode == AdFillMode::FailOpen) {
+      for (int i = 0; i < 200 && !store_->_adMobRewardVideo->IsLoaded(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Frames(1);
+      }
+    }
+    Press(AskForVideo()->_dialogView->YesButton());
+    DialogView* told = nullptr;
+    for (int i = 0; i < 200 && !told; ++i) {  // a failure to open comes from the network's worker
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Frames(1);
+      told = engine_.FindObjectOfType<DialogView>();
+    }
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->Description()->Value(), AdditionalPointPresenter::kVideoFailedMessage);
+    EXPECT_TRUE(Shows(told->OKButton()));
+    Press(told->OKButton());
+    Frames(1);
+    EXPECT_EQ(save_->Load<int>("Diamond"), 0);
+  }
+}
+
 }  // namespace
 }  // namespace zabo::test

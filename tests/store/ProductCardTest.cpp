@@ -86,7 +86,7 @@ TEST_F(StoreTest, ACardOfAMissingProductOrAnUnknownCategorySaysSoAndSellsNothing
   Open({Row(5, 7, kCoins, 10, "0")}, 100);
   EXPECT_EQ(log_.Count(LogLevel::Error, "has no category 7"), 1);
   ASSERT_EQ(View().products.size(), 1u);  // the card stays, as the template shows it
-  Buy(0);  // the press says so too, and nothing is paid for nothing
+  Buy(0);                                 // the press says so too, and nothing is paid for nothing
   EXPECT_EQ(log_.Count(LogLevel::Error, "has no category 7; nothing was bought"), 1);
   EXPECT_EQ(Coins(), 100);
 

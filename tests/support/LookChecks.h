@@ -13,6 +13,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/UiTree.h"
 #include "support/TextFit.h"
 
 namespace zabo::test {
@@ -31,7 +32,8 @@ inline std::vector<Rect> BannerStrips(const SimulatedAdNetwork& network) {
   return strips;
 }
 
-// What breaks the game's look on the screen as it stands, one line per fault naming the widget:
+// What breaks the game's look on the screen as it stands, one line per fault naming the widget
+// (a widget clipped out of sight by its frame is not looked at):
 // a text clipped or shrunk below 36 px; a control under a banner or nearer than 48 px to an edge
 // of the canvas; a button less than 140 px tall.
 inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rect>& banners) {
@@ -41,7 +43,13 @@ inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rec
     if (!object.ActiveInHierarchy()) return;
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect) return;
-    const Rect r = rect->CanvasRect();
+    // Inside a clipping frame (a scrolling list) only the part in the frame is seen or pressed.
+    const UiDrawContext at = UiTree::Resolve(object);
+    Rect r = at.CanvasRect();
+    if (at.clip) {
+      r = r.Intersection(*at.clip);
+      if (r.w <= 0 || r.h <= 0) return;
+    }
     const std::string name = object.Name();
     if (Text* text = object.GetComponent<Text>(); text && !text->Value().empty()) {
       const TextLayout::Result layout = LayoutOf(*text);
@@ -62,7 +70,7 @@ inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rec
     if (r.x < kEdge || r.y < kEdge || r.Right() > CanvasSize::Width - kEdge ||
         r.Bottom() > CanvasSize::Height - kEdge)
       faults.push_back("near an edge " + name);
-    if (dynamic_cast<Button*>(control) && r.h < kMinButton)
+    if (dynamic_cast<Button*>(control) && at.CanvasRect().h < kMinButton)
       faults.push_back("button below 140 px " + name + ": " +
                        std::to_string(static_cast<int>(r.h)));
   });

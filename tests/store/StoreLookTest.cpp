@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/Localization.h"
+#include "platform/Presentation.h"
+#include "platform/SimulatedAdScreen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ScrollRect.h"
+#include "store/AdditionalPointView.h"
+#include "store/StoreFixture.h"
+#include "support/FrameCapture.h"
+#include "support/LookChecks.h"
+
+namespace zabo::test {
+namespace {
+
+// The store drawn in English and Japanese: its list at the top and scrolled to the end, a
+// sold-out card, and the bonus question both when videos are left and when all are watched. No
+// text is clipped and no button lies under the banner. ZABO_KEEP_SCREENSHOT=DIR keeps the
+// pictures (store-top-English.png, ...).
+class StoreLookTest : public StoreTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  StoreLookTest() {
+    Presentation::RegisterResources(engine_.GetResources());
+    texts_->LoadFile(Localization::DefaultTablePath());
+    texts_->SetLanguage(GetParam());
+    engine_.ProjectContainer().BindInstance<Localization>(texts_);
+    SceneObject& ads = engine_.CreateObject("Simulated Ads");
+    ads.AddComponent<Canvas>(SimulatedAdScreen::kSortingOrder);
+    ads.AddComponent<RectTransform>(RectTransform::Stretched());
+    ads.AddComponent<SimulatedAdScreen>();
+    engine_.DontDestroyOnLoad(ads);
+  }
+
+  void Look(const std::string& name) {
+    SCOPED_TRACE(name);
+    for (int i = 0; i < 400 && BannerStrips(sdk_.Network()).empty(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      engine_.Frame();
+    }
+    const auto banners = BannerStrips(sdk_.Network());
+    ASSERT_FALSE(banners.empty());
+    CaptureFrame(engine_, name + "-" + GetParam());
+    EXPECT_EQ(LookFaults(engine_, banners), std::vector<std::string>{});
+  }
+
+  std::shared_ptr<Localization> texts_ = std::make_shared<Localization>();
+};
+
+TEST_P(StoreLookTest, TheStoreItsCardsAndTheBonusQuestionFit) {
+  Open({Row(1, kItem, kCoins, 300, "Karashi", true, true, "ItemName_Karashi"),
+        Row(2, kItem, kCoins, 300, "Shichimi", false, true, "ItemName_Shichimi"),
+        Row(3, kItem, kCoins, 150, "Miso", true, true, "ItemName_Miso"),
+        Row(4, kItem, kDiamonds, 2, "Yuzu", true, true, "ItemName_Yuzu"),
+        Row(301, kDiamondCategory, kCoins, 1000, "10", true, true, "Diamond")},
+       -12345, 12);
+  Look("store-top");
+  EXPECT_EQ(CardView(1).ButtonText()->Value(), texts_->Translate("Sold Out"));
+  ScrollRect& list = *View().Content->Parent()->GetComponent<ScrollRect>();
+  list.ScrollTo(list.MaxOffset());
+  engine_.Frame();
+  Look("store-scrolled");
+
+  Press(View().RewardButton());
+  Look("bonus-panel");
+  auto& bonus = *store_->_additionalPointPresenter;
+  Press(bonus.Object().GetComponent<AdditionalPointView>()->MovieButton());
+  Look("bonus-ask");
+  Press(bonus.OpenDialog()->_dialogView->NoButton());
+  engine_.Frame();
+  save_->Save("WatchPointAddedVideoTimes", 5);
+  Press(bonus.Object().GetComponent<AdditionalPointView>()->MovieButton());
+  Look("bonus-all-watched");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StoreLookTest,
+                         ::testing::Values(Localization::kEnglish, Localization::kJapanese),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace zabo::test
