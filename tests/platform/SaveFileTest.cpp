@@ -126,6 +126,20 @@ TEST_F(SaveFileTest, UnusableValuesReadAsAbsentNamingKeyAndValue) {
   }
 }
 
+// A list nested far deeper than any value the game saves: reading it must not walk it
+// recursively (writing it out whole into the error once overflowed the stack).
+TEST_F(SaveFileTest, AValueNestedDeepReadsAsAbsent) {
+  constexpr std::size_t kDepth = 200000;
+  KeyValueStore(File()).Write({{"Key", std::string(kDepth, '[') + std::string(kDepth, ']')}});
+  SaveFile save(File());
+  LogCapture log;
+  EXPECT_FALSE(save.Find<int>("Key"));
+  EXPECT_FALSE(save.Find<std::vector<int>>("Key"));
+  EXPECT_FALSE(save.Find<std::vector<TestItem>>("Key"));
+  EXPECT_EQ(log.Count(LogLevel::Error, "\"Key\""), 3);
+  for (const auto& line : log.Lines()) EXPECT_LT(line.message.size(), 400u);
+}
+
 TEST(SaveFileDamageTest, DamagedFilesAreMovedAsideAndAFreshOneWorks) {
   auto writeRandom = [](const fs::path& file) {
     std::mt19937 random(7);
