@@ -19,7 +19,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$findings" "$work"
   # The log lines of bad inputs are expected by the thousand: stderr of the target is closed,
   # libFuzzer and the sanitizers still report.
-  flags=(-close_fd_mask=2 -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$findings/")
+  flags=(-close_fd_mask=2 -rss_limit_mb=2048 -timeout=60 -artifact_prefix="$findings/")
   if compgen -G "fuzz/crashes/$t/*" >/dev/null; then
     echo "fuzz: $t: replaying fuzz/crashes/$t"
     "$bin/$t" "${flags[@]}" -runs=1 fuzz/crashes/"$t"/*

@@ -18,11 +18,13 @@ using Record = std::vector<std::string>;
 // table saved on Windows gives the same texts.
 //
 // A quoted field may run over several lines (the Japanese texts break lines that way), which makes
-// one stray quote swallow every row up to the next quote without a word. So once the header says
-// how many columns a row has, each line that a quoted field runs into is tried as a row of its own:
-// a line that reads as a whole row starting with a term is taken as one, and so is the end of the
-// text. The quote is then reported with the line it opened on and read as a plain character, and
-// reading goes on from there, so the rows after it are kept.
+// one stray quote swallow every row up to the next quote without a word. That next quote mostly
+// opens a field of a later row, so text follows it, where a real closing quote has a separator or
+// the line's end after it. Hence a quote runs away when it is never closed, or when text follows
+// the quote that closes it after the field has run into a line that reads as a whole row starting
+// with a term (once the header has said how many columns a row has). Such a quote is reported
+// with the line it opened on and read as a plain character, and reading goes on from there, so
+// the rows after it are kept.
 struct CsvReader {
   std::string_view text;
   std::size_t pos = 0;
@@ -60,24 +62,28 @@ struct CsvReader {
   void ReadQuoted(std::string& field) {
     const std::size_t quote = pos;
     const int startLine = line;
+    int rowLine = 0;  // the first line inside the field that reads as a row of its own
     ++pos;
     while (true) {
       if (AtEnd()) return RunAway(field, quote, startLine, "is not closed by the end of the table");
       const char c = text[pos++];
       if (c == '"') {
-        if (AtEnd() || text[pos] != '"') return;
-        field += '"';
-        ++pos;
-        continue;
+        if (!AtEnd() && text[pos] == '"') {
+          field += '"';
+          ++pos;
+          continue;
+        }
+        if (rowLine == 0 || AtEnd() || text[pos] == ',' || text[pos] == '\n' || text[pos] == '\r')
+          return;
+        return RunAway(
+            field, quote, startLine,
+            "runs into line " + std::to_string(rowLine) + ", which reads as a row of its own");
       }
       if (c == '\r' && !AtEnd() && text[pos] == '\n') continue;  // the LF adds the break
       field += c;
       if (c != '\n') continue;
       ++line;
-      if (width > 0 && ReadsAsRow(pos))
-        return RunAway(
-            field, quote, startLine,
-            "runs into line " + std::to_string(line) + ", which reads as a row of its own");
+      if (width > 0 && rowLine == 0 && ReadsAsRow(pos)) rowLine = line;
     }
   }
 

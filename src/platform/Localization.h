@@ -29,9 +29,10 @@ class Localization {
   static std::filesystem::path DefaultTablePath();
 
   // Replaces the table. On failure (missing file, no "Term" column) an error is logged and the
-  // table is left empty. A quote that opens a field and runs away (never closed, or running into
-  // a line that reads as a row of its own) is logged with the line it opened on and read as a
-  // plain character; every row is still read, and false is returned.
+  // table is left empty. A quote that opens a field and runs away (never closed, or closed where
+  // no field ends after running into a line that reads as a row of its own) is logged with the
+  // line it opened on and read as a plain character; every row is still read, and false is
+  // returned.
   bool LoadFile(const std::filesystem::path& file);
   bool LoadText(std::string_view csv, std::string_view source = "terms.csv");
 

@@ -74,11 +74,12 @@ TEST(LocalizationTest, RunawayQuoteIsReportedWhereItOpensAndLosesNoRow) {
        "t.csv: line 3: a quoted field is not closed by the end of the table",
        {{"A", "Alpha"}, {"B", "\"Beta"}, {"C", "Gamma"}},
        {{"A", "アルファ"}}},
-      // Lines inside a text that only look like rows: too few columns, or the closing quote.
-      {"Term,English,Japanese\nA,\"one, two\nthree\nfour, five\",\"ア\nB,x,y\"\nC,Gamma,ガンマ\n",
+      // Inside texts, lines that read as rows, but each text closes where a field ends.
+      {"Term,English,Japanese\nA,\"one, two\nB,x,y\nfour, "
+       "five\",\"ア\nC,z,w\nイ\"\nD,Gamma,ガンマ\n",
        nullptr,
-       {{"A", "one, two\nthree\nfour, five"}, {"C", "Gamma"}},
-       {{"A", "ア\nB,x,y"}}},
+       {{"A", "one, two\nB,x,y\nfour, five"}, {"B", "B"}, {"D", "Gamma"}},
+       {{"A", "ア\nC,z,w\nイ"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.csv);
