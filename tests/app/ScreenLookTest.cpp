@@ -32,6 +32,7 @@
 #include "result/ResultView.h"
 #include "result/WatchBoardPresenter.h"
 #include "result/WatchBoardView.h"
+#include "scenes/SafeArea.h"
 #include "support/FrameCapture.h"
 #include "support/LookChecks.h"
 
@@ -111,6 +112,8 @@ class ScreenLookTest : public GameRunTest,
 TEST_P(ScreenLookTest, EveryScreenKeepsItsButtonsAboveTheBannerAndItsTextsWhole) {
   BootToTitle();
   ASSERT_TRUE(FramesUntil([&] { return !Banners().empty(); }));
+  // The screens leave free exactly the strip that the banner takes.
+  EXPECT_FLOAT_EQ(Banners()[0].y, CanvasSize::Height - SafeArea::BannerHeight(engine_));
   auto& title = *engine_.FindObjectOfType<TitlePresenter>();
   Look("title");
   Press(title._view->StartButton());
