@@ -101,7 +101,7 @@ void BuildPromoOverlays(Engine& engine) {
 
   // Test controls: the service in use, and a button that fetches the popup again.
   Text& remote =
-      Label(engine, canvas, "Debug Remote", RectTransform({0, 0}, {60, 60}, {420, 50}, {0, 0}), "",
+      Label(engine, canvas, "Debug Remote", RectTransform({0, 0}, {60, 56}, {520, 64}, {0, 0}), "",
             36, kBrown, TextAlign::MiddleLeft);
   remote.Object().SetActive(false);
   Button& again = MakeButton(engine, canvas, "Debug Request Button",

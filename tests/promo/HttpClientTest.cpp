@@ -166,5 +166,26 @@ TEST_F(HttpClientTest, APlaceholderProductionHostFailsClosed) {
   EXPECT_FALSE(client_->_debugRemoteText->Object().ActiveSelf());
 }
 
+// Back closes the popup as its second button does, and the question without an answer: it comes
+// again four launches later.
+TEST_F(HttpClientTest, BackClosesThePopupAndLeavesTheQuestionUnanswered) {
+  Serve(Record());
+  Launch();
+  ASSERT_TRUE(PopupShown());
+  engine_.GetInput().QueueBack();
+  engine_.Frame();
+  EXPECT_FALSE(client_->Object().ActiveSelf());
+  EXPECT_TRUE(device_->opened.empty());
+
+  prefs_->SetInt(Review::key, 3);
+  prefs_->Save();
+  Launch();
+  ASSERT_NE(ReviewDialog(), nullptr);
+  engine_.GetInput().QueueBack();
+  engine_.Frame();
+  EXPECT_EQ(ReviewDialog(), nullptr);
+  EXPECT_FALSE(prefs_->HasKey(Review::ReviewCompletedKey));
+}
+
 }  // namespace
 }  // namespace zabo::test
