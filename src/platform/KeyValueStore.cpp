@@ -116,13 +116,16 @@ void KeyValueStore::Fail(const std::string& doing, const std::exception& e) cons
   throw StoreError(fault, "Cannot " + doing + " " + file_.string() + ": " + e.what());
 }
 
-void KeyValueStore::OpenChecked(bool writable) {
+void KeyValueStore::OpenChecked(bool writable, bool exclusive) {
   db_.reset();
   try {
     db_ = std::make_unique<SQLite::Database>(
         file_.string(),
         writable ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE : SQLite::OPEN_READONLY);
     db_->setBusyTimeout(options_.busyTimeoutMs);
+    // Set before the first read, this keeps the log's index in memory instead of the shared
+    // "-shm" file, which a full disk may not have room for.
+    if (exclusive) db_->exec("PRAGMA locking_mode=EXCLUSIVE");
     QuickCheck(*db_);
     if (writable) {
       // WAL with full sync: a commit is on disk when the call returns, and a killed process
@@ -185,6 +188,17 @@ void KeyValueStore::Open() {
     }
   }
   // Trouble says nothing about the data: the file stays where it is, read as it is if it can be.
+  // Without sharing the file with other connections it may even be written once there is room.
+  if (trouble->Fault() != StoreFault::Locked && !options_.readOnly) {
+    try {
+      OpenChecked(true, true);
+      opening_ = existed ? StoreOpening::Opened : StoreOpening::Created;
+      Log::Error(std::string(trouble->what()) +
+                 "; opened for this process alone, which keeps other programs out of it.");
+      return;
+    } catch (const StoreError&) {
+    }
+  }
   try {
     OpenChecked(false);
     opening_ = StoreOpening::ReadOnly;

@@ -91,7 +91,7 @@ class KeyValueStore {
 
  private:
   void Open();
-  void OpenChecked(bool writable);
+  void OpenChecked(bool writable, bool exclusive = false);
   void OpenInPlaceOfDamaged(const StoreError& damage);
   bool MoveAside();
   void KeepGoodCopy();

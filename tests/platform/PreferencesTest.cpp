@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <fstream>
+
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -44,6 +46,28 @@ TEST_F(PreferencesTest, ValueOfAnotherTypeGivesTheDefaultWithAWarning) {
   EXPECT_EQ(prefs.GetString("Count", "none"), "none");
   EXPECT_EQ(log.Count(LogLevel::Warning, "ReviewCompletedKey"), 1);
   EXPECT_EQ(log.Count(LogLevel::Warning, "Count"), 1);
+}
+
+// The preferences follow the save file's rules without its good copy: damage is moved aside
+// and a fresh file started, and nothing else is written there.
+TEST_F(PreferencesTest, ADamagedFileIsMovedAsideAndAFreshOneStarted) {
+  std::ofstream(File(), std::ios::binary) << std::string(4096, '\x5a');
+  LogCapture log;
+  {
+    Preferences prefs(File());
+    EXPECT_FALSE(prefs.HasKey("LaunchCountForReview"));
+    prefs.SetInt("LaunchCountForReview", 2);
+    prefs.Save();
+    EXPECT_FALSE(prefs.HasUnsavedChanges());
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error, "moved aside"), 1);
+  EXPECT_EQ(Preferences(File()).GetInt("LaunchCountForReview"), 2);
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+    aside += entry.path().filename().string().starts_with("prefs.db.damaged-");
+    EXPECT_FALSE(entry.path().filename().string().ends_with(".bak"));
+  }
+  EXPECT_EQ(aside, 1);
 }
 
 TEST(DataFolderTest, OverrideIsCreatedAndUsed) {
