@@ -32,6 +32,9 @@ constexpr float kCellGap = 16;
 constexpr float kGridTop = 360;
 constexpr Color kCellColor = Color::Rgb(0xFF, 0xF0, 0xE0);
 constexpr Color kLockedColor = Color::Rgb(0xD9, 0xCF, 0xC6);
+// How far the visible card of a shadowed rounded picture lies inside its rectangle, less the
+// small margin of one without a shadow.
+constexpr float kShadowedCardInset = 16;
 constexpr Color kLockColor = Color::Rgb(0xA8, 0x96, 0x88);
 
 std::string FruitName(Engine& engine, int kind) {
@@ -91,9 +94,12 @@ SceneObject& BuildCell(Engine& engine, SceneObject& canvas, int kind) {
         kLockColor)
       .Bold(true);
 
-  // Opaque over the silhouette (the cell's own card again), so a revealed fruit shows only itself.
+  // Opaque over the silhouette, so a revealed fruit shows only itself: a card without a shadow,
+  // just as large as the visible card of the cell (whose picture keeps room for its shadow).
   SceneObject& revealed = UiFactory::Rect(engine, cell, "Revealed", RectTransform::Stretched());
-  revealed.AddComponent<Image>(RoundedSprite(kCellColor, 32, true), Color::White(), false)
+  const float inset = kShadowedCardInset;
+  Picture(engine, revealed, "Card", RectTransform::Stretched(inset, inset, inset, inset),
+          RoundedSprite(kCellColor, 32, false))
       .BorderScale(1);
   Picture(engine, revealed, "Fruit", pictureRect, FruitArt::Preview(kind)).PreserveAspect(true);
   Label(engine, revealed, "Name", RectTransform({0.5f, 1}, {0, -10}, {226, 64}, {0.5f, 1}),

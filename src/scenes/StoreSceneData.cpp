@@ -6,6 +6,8 @@
 #include "app/Localize.h"
 #include "app/ShopSceneInstaller.h"
 #include "app/TitleBackButton.h"
+#include "items/ItemMaster.h"
+#include "items/ItemMasterLoader.h"
 #include "platform/art/UiArt.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
@@ -165,10 +167,13 @@ void Build(Engine& engine) {
 SceneData StoreSceneData(std::shared_ptr<ShopData> catalogue) {
   // Read once, when the scenes are registered; every visit of the store binds the same one.
   if (!catalogue) catalogue = ShopDataLoader::LoadFile(ShopDataLoader::DefaultPath());
+  // The cards of items priced in coins take the items' icons from the item catalogue.
+  std::shared_ptr<ItemMaster> items = ItemMasterLoader::LoadFile(ItemMasterLoader::DefaultPath());
   return {"Shop",
-          [catalogue](Container& container) {
+          [catalogue, items](Container& container) {
             ShopSceneInstaller().InstallBindings(container);
             catalogue->InstallBindings(container);
+            items->InstallBindings(container);
           },
           [](Engine& engine) { Build(engine); }};
 }

@@ -6,9 +6,11 @@
 
 #include "app/Localize.h"
 #include "app/TermText.h"
+#include "items/ItemMaster.h"
 #include "items/Player.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/render/Sprite.h"
 #include "save/SaveDataManager.h"
 #include "store/ShopModel.h"
@@ -23,6 +25,18 @@ std::optional<int> ParseWhole(const std::string& text) {
   const auto [at, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || at != end || text.empty()) return std::nullopt;
   return value;
+}
+
+// An item's icon is named by its row; a row priced in coins uses that field for the coins it
+// adds back, and then the item catalogue names the icon of the item.
+SpritePtr ItemIcon(Engine& engine, const ShopParam& row) {
+  Resources& resources = engine.GetResources();
+  if (SpritePtr named = resources.Load<Sprite>("Textures/Items/" + row.resourceFileName))
+    return named;
+  if (const ItemMaster* items = engine.SceneContainer().TryResolve<ItemMaster>())
+    if (const auto item = items->GetItem(row.productId))
+      return resources.Load<Sprite>("Textures/Items/" + item->fileName);
+  return nullptr;
 }
 
 int Saturated(long long value) {
@@ -76,8 +90,7 @@ void ProductContentPresenter::UpdateView() {
     case Category::Item:
       set(view->NameText(), TermText(engine, row->name));
       set(view->DetailText(), TermText(engine, row->detail));
-      if (Image* icon = view->IconImage())
-        icon->Sprite(engine.GetResources().Load<Sprite>("Textures/Items/" + row->resourceFileName));
+      if (Image* icon = view->IconImage()) icon->Sprite(ItemIcon(engine, *row));
       if (!row->sale) {
         set(view->ButtonText(), TermText(engine, "Sold Out"));
         if (view->PurchaseButton()) view->PurchaseButton()->Interactable(false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Log.h"
+#include "platform/Presentation.h"
 #include "store/ShopDataLoader.h"
 #include "store/ShopModel.h"
 #include "store/StoreFixture.h"
@@ -20,6 +21,22 @@ TEST(ShopDataLoaderTest, TheShippedCatalogueSellsEveryItemAndEnablesNothingThatD
     if (row.enable && row.categoryId == Category::Item) items.push_back(row.productId);
   }
   EXPECT_EQ(items, (std::vector<int>{1, 2, 3, 4}));
+}
+
+// Each item on sale in the shipped store can be bought with what it costs, and shows its icon.
+TEST_F(StoreTest, EveryItemOfTheShippedStoreCanBeBoughtAndShowsItsIcon) {
+  Presentation::RegisterResources(engine_.GetResources());
+  OpenAsRegistered(100000, 1000);
+  ASSERT_EQ(View().products.size(), 4u);
+  for (std::size_t i = 0; i < View().products.size(); ++i) {
+    SCOPED_TRACE(Card(i).ProductId());
+    EXPECT_NE(CardView(i).IconImage()->Sprite(), nullptr);
+    const int coins = Coins(), diamonds = Diamonds();
+    Buy(i);
+    EXPECT_EQ(Held(Card(i).ProductId()), 1);
+    EXPECT_LT(Coins() + Diamonds(), coins + diamonds);  // it cost something
+  }
+  EXPECT_EQ(log_.Count(LogLevel::Error, ""), 0);
 }
 
 TEST(ShopDataLoaderTest, AFaultyRowIsLeftOutWithItsReasonAndTheRestIsKept) {

@@ -43,6 +43,10 @@ class StoreTest : public GameRunTest {
     for (std::size_t i = 0; i < rows.size(); ++i) json += (i ? ", " : "") + rows[i];
     json += "]}";
     engine_.RegisterScene(StoreSceneData(ShopDataLoader::LoadText(json, "test")));
+    OpenAsRegistered(coins, diamonds);
+  }
+  // The store with the catalogue it was registered with (the shipped one, unless Open set one).
+  void OpenAsRegistered(int coins, int diamonds) {
     BootToTitle();
     save_->Save("Money", coins);
     save_->Save("Diamond", diamonds);
