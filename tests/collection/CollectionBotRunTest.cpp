@@ -11,7 +11,8 @@ namespace zabo::test {
 namespace {
 
 // With coins enough, the bot visits the collection from the title and levels up once; the coins
-// that are left are what it had, less the prices, plus what the game paid.
+// that are left are what it had, less the prices (and what it bought in the store), plus what
+// the game paid.
 TEST(CollectionBotRunTest, TheBotBuysAShopLevelWithTheCoinsItHolds) {
   TempFolder data;
   {
@@ -36,6 +37,11 @@ TEST(CollectionBotRunTest, TheBotBuysAShopLevelWithTheCoinsItHolds) {
   EXPECT_GT(level, 1);
   int prices = 0;
   for (int l = 2; l <= level; ++l) prices += 2000 + 1000 * (l - 1);
+  // What the store took on the same errands.
+  const std::regex bought("Bought product [0-9]+ for ([0-9]+) coins");
+  for (auto it = std::sregex_iterator(output.begin(), output.end(), bought);
+       it != std::sregex_iterator(); ++it)
+    prices += std::stoi((*it)[1].str());
   EXPECT_EQ(save.Load<int>("Money"), 20000 - prices + std::stoi(paid[1].str()));
 }
 
