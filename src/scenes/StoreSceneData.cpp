@@ -94,7 +94,7 @@ ScrollRect& BuildList(Engine& engine, SceneObject& screen, Ref<SceneObject>& con
 AdditionalPointPresenter& BuildBonusPanel(Engine& engine, SceneObject& canvas,
                                           AdMobRewardVideo& video) {
   SceneObject* panel = nullptr;
-  SceneObject& layer = Dialog(engine, canvas, "Bonus Panel", {860, 760}, &panel);
+  SceneObject& layer = Dialog(engine, canvas, "Bonus Panel", {860, 880}, &panel);
   Text& caption =
       Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {740, 110}, {0.5f, 0}),
             SceneText(engine, "AdditionalPointDialogCaptionText"), 66, kCoral);
