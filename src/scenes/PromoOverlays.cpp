@@ -60,7 +60,7 @@ HttpClient& HouseAd(Engine& engine, SceneObject& canvas) {
   // The popup is centred in what the banner leaves of the screen.
   SceneObject& dialog = SafeArea::AboveBanner(engine, root, "Dialog");
   SceneObject& panel =
-      UiFactory::Rect(engine, dialog, "Panel", RectTransform({0.5f, 0.5f}, {0, 0}, {920, 1360}));
+      UiFactory::Rect(engine, dialog, "Panel", RectTransform({0.5f, 0.5f}, {0, 0}, {920, 1300}));
   panel.AddComponent<Image>(RoundedSprite(kPanel, 44, true), Color::White(), true);
 
   Text& title = Label(engine, panel, "Title",
@@ -71,7 +71,7 @@ HttpClient& HouseAd(Engine& engine, SceneObject& canvas) {
                            RectTransform({0.5f, 0}, {0, 220}, {820, 560}, {0.5f, 0}), nullptr);
   picture.PreserveAspect(true);
   Text& description = Label(engine, panel, "Description",
-                            RectTransform({0.5f, 0}, {0, 800}, {820, 320}, {0.5f, 0}), "", 42);
+                            RectTransform({0.5f, 0}, {0, 800}, {820, 280}, {0.5f, 0}), "", 42);
   Button& yes = MakeButton(engine, panel, "Yes Button",
                            RectTransform({0.5f, 1}, {-215, -50}, {390, 150}, {0.5f, 1}), "Yes",
                            ButtonStyle::Primary);
@@ -99,13 +99,13 @@ HttpClient& HouseAd(Engine& engine, SceneObject& canvas) {
 void BuildPromoOverlays(Engine& engine) {
   SceneObject& canvas = UiFactory::Canvas(engine, "Promo Canvas", kPromoCanvasOrder);
 
-  // Test controls: the service in use, and a button that fetches the popup again.
+  // Test controls beside the coins: the service in use, and a button that fetches the popup again.
   Text& remote =
-      Label(engine, canvas, "Debug Remote", RectTransform({0, 0}, {60, 56}, {520, 64}, {0, 0}), "",
-            36, kBrown, TextAlign::MiddleLeft);
+      Label(engine, canvas, "Debug Remote", RectTransform({0, 0}, {60, 1472}, {280, 64}, {0, 0}),
+            "", 36, kBrown, TextAlign::MiddleLeft);
   remote.Object().SetActive(false);
   Button& again = MakeButton(engine, canvas, "Debug Request Button",
-                             RectTransform({0, 0}, {60, 120}, {300, 140}, {0, 0}), "House ad",
+                             RectTransform({1, 0}, {-60, 1434}, {280, 140}, {1, 0}), "House ad",
                              ButtonStyle::Secondary);
   again.Object().SetActive(false);
 
