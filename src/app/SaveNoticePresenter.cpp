@@ -12,21 +12,7 @@ namespace zabo {
 namespace {
 
 std::string FaultTerm(StoreFault fault) {
-  switch (fault) {
-    case StoreFault::Damage:
-      return "SaveFaultDamage";
-    case StoreFault::DiskFull:
-      return "SaveFaultDiskFull";
-    case StoreFault::NoAccess:
-      return "SaveFaultNoAccess";
-    case StoreFault::Locked:
-      return "SaveFaultLocked";
-    case StoreFault::IoError:
-      return "SaveFaultIoError";
-    case StoreFault::Other:
-      break;
-  }
-  return "SaveFaultOther";
+  return std::string("SaveFault") + ToString(fault);
 }
 
 std::string Filled(std::string text, const std::string& value) {

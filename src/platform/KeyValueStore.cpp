@@ -85,19 +85,19 @@ void CopyDatabase(SQLite::Database& from, const fs::path& to) {
 const char* ToString(StoreFault fault) {
   switch (fault) {
     case StoreFault::Damage:
-      return "damaged";
+      return "Damage";
     case StoreFault::DiskFull:
-      return "disk full";
+      return "DiskFull";
     case StoreFault::NoAccess:
-      return "no write access";
+      return "NoAccess";
     case StoreFault::Locked:
-      return "locked by another program";
+      return "Locked";
     case StoreFault::IoError:
-      return "input/output error";
+      return "IoError";
     case StoreFault::Other:
       break;
   }
-  return "other error";
+  return "Other";
 }
 
 KeyValueStore::KeyValueStore(fs::path file, Options options)

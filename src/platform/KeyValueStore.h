@@ -19,6 +19,7 @@ namespace zabo {
 // What went wrong with a store's file. Damage is in the data itself. Everything else is trouble
 // around a file whose data may be perfectly sound: it must never get the file moved aside.
 enum class StoreFault { Damage, DiskFull, NoAccess, Locked, IoError, Other };
+// The enumerator's name: "DiskFull" for StoreFault::DiskFull.
 const char* ToString(StoreFault fault);
 
 class StoreError : public std::runtime_error {
