@@ -110,7 +110,7 @@ SceneObject& BuildCell(Engine& engine, SceneObject& canvas, int kind) {
 
 LevelupDialogView& BuildLevelupDialog(Engine& engine, SceneObject& canvas) {
   SceneObject* panel = nullptr;
-  SceneObject& layer = Dialog(engine, canvas, "Levelup Dialog", {860, 860}, &panel);
+  SceneObject& layer = Dialog(engine, canvas, "Levelup Dialog", {860, 920}, &panel);
   Label(engine, *panel, "Title", RectTransform({0.5f, 0}, {0, 56}, {740, 110}, {0.5f, 0}),
         SceneText(engine, "LevelupTitle"), 72, kCoral)
       .Bold(true);

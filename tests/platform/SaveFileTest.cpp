@@ -193,15 +193,16 @@ TEST_F(SaveFileTest, SurvivesBeingKilledWhileSaving) {
     if (child == 0) {
       try {
         SaveFile save(File());
-        // Opening takes its own time (the check, the good copy): the kill is meant for the saving.
-        const char byte = 1;
-        if (write(ready[1], &byte, 1) != 1) _exit(1);
         for (int i = 0;; ++i) {
           const int value = round * 1000000 + i;
           save.Save("Counter", value);
           save.Save<std::string>("Text", "value-" + std::to_string(value));
           save.Save("List", std::vector<int>{value, value + 1, value + 2});
           save.Save("Items", std::vector<TestItem>(1 + i % 5, TestItem{value, i}));
+          // Opening takes its own time (the check, the good copy), longer on a busy machine:
+          // the kill is meant for the saving, so it waits for the first round of writes.
+          const char byte = 1;
+          if (i == 0 && write(ready[1], &byte, 1) != 1) _exit(1);
         }
       } catch (...) {
       }
@@ -246,8 +247,8 @@ TEST_F(SaveFileTest, SurvivesBeingKilledWhileSaving) {
     }
   }
   EXPECT_TRUE(DamagedFiles(folder_.Path()).empty());
-  // The kills must have landed while saving, not before the first save.
-  EXPECT_GT(roundsWithWrites, kRounds / 2);
+  // The kills landed while saving, after the first writes of their round.
+  EXPECT_EQ(roundsWithWrites, kRounds);
 }
 
 }  // namespace
