@@ -1,11 +1,16 @@
 #include "platform/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -72,12 +77,22 @@ void QuickCheck(SQLite::Database& db) {
 }
 
 // Copies every page of `from` into a new file `to`, a plain single file without a log beside it.
+// The copy is a new file that nothing reads before it is renamed into place: it is written
+// without a journal or syncs of its own, and synced once, as a whole, at the end.
 void CopyDatabase(SQLite::Database& from, const fs::path& to) {
   std::error_code ec;
   fs::remove(to, ec);
-  SQLite::Database copy(to.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-  SQLite::Backup(copy, from).executeStep();
-  copy.exec("PRAGMA journal_mode=DELETE");
+  {
+    SQLite::Database copy(to.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    copy.exec("PRAGMA synchronous=OFF");
+    copy.exec("PRAGMA journal_mode=OFF");
+    SQLite::Backup(copy, from).executeStep();
+    copy.exec("PRAGMA journal_mode=DELETE");
+  }
+  const int fd = open(to.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = fd >= 0 && fsync(fd) == 0;
+  if (fd >= 0) close(fd);
+  if (!synced) throw std::runtime_error("cannot sync " + to.string() + ": " + std::strerror(errno));
 }
 
 }  // namespace
