@@ -96,5 +96,29 @@ TEST(SaveTroubleRunTest, AnOverwrittenSaveComesBackFromTheCopyOfTheLastStart) {
   EXPECT_EQ(SaveFile(data / SaveFile::kFileName).Load<int>("Money"), std::stoi(paid[1].str()));
 }
 
+// Values of the wrong type or range in the save stop no game: each is logged with its key, reads
+// as its default and is written over by the game's own values.
+TEST(SaveTroubleRunTest, UnusableStoredValuesStopNoGame) {
+  TempFolder data;
+  PrepareSave(data);
+  KeyValueStore(data / SaveFile::kFileName)
+      .Write({{"Money", "abc"},
+              {"StageScoreKey0-normal", "{"},
+              {"StageScoreKey0-item", "99999999999"},
+              {"ZaboItems", "[{\"id\":1,\"count\":[]}]"}});
+  int status = 0;
+  const std::string output = RunZabo(kGame + data.Path().string(), status);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_TRUE(std::regex_search(output, std::regex("state=STOP score=[1-9][0-9]* .*games=1 ")))
+      << output;
+  for (const char* key : {"Money", "StageScoreKey0-normal"})
+    EXPECT_NE(output.find("the value under key \"" + std::string(key) + "\" is unusable"),
+              std::string::npos)
+        << key << output;
+  const SaveFile save(data / SaveFile::kFileName);
+  EXPECT_GT(save.Load<int>("Money"), 0);
+  EXPECT_GT(save.Load<int>("StageScoreKey0-normal"), 0);
+}
+
 }  // namespace
 }  // namespace zabo::test
