@@ -69,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   g_raw->Write({{kKey, std::string(reinterpret_cast<const char*>(data), size)}});
   ReadAs<int>();
   ReadAs<bool>();
+  ReadAs<float>();
   ReadAs<double>();
   ReadAs<std::string>();
   ReadAs<zabo::DateTime>();

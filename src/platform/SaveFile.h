@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -124,7 +125,8 @@ class SaveFile {
              (v < 0 || static_cast<std::uint64_t>(v) <=
                            static_cast<std::uint64_t>(std::numeric_limits<T>::max()));
     } else if constexpr (std::is_floating_point_v<T>) {
-      return j.is_number();
+      // Past the type's range a number would read as infinity, which JSON cannot store again.
+      return j.is_number() && std::abs(j.get<double>()) <= std::numeric_limits<T>::max();
     } else if constexpr (std::is_same_v<T, std::string>) {
       return j.is_string();
     } else if constexpr (IsList<T>::value) {

@@ -100,6 +100,7 @@ TEST_F(SaveFileTest, UnusableValuesReadAsAbsentNamingKeyAndValue) {
       {"-2147483649", asInt},
       {"true", asInt},
       {R"("12")", asInt},
+      {"1e300", [](const SaveFile& s) { return !s.Find<float>("Key"); }},
       {"12", [](const SaveFile& s) { return !s.Find<std::string>("Key"); }},
       {"[1, 2.5]", [](const SaveFile& s) { return !s.Find<std::vector<int>>("Key"); }},
       {"[1]", [](const SaveFile& s) { return !s.Find<std::vector<TestItem>>("Key"); }},
