@@ -18,8 +18,9 @@ packages=(
   libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
-# The fuzz preset builds with clang and links libFuzzer, which Debian ships in the clang runtime.
-if [[ " $* " == *" fuzz "* ]]; then packages+=(clang libclang-rt-14-dev); fi
+# The fuzz preset builds with clang and links libFuzzer, which Debian ships in the clang runtime;
+# llvm brings the symbolizer that puts file and line into a crash report.
+if [[ " $* " == *" fuzz "* ]]; then packages+=(clang libclang-rt-14-dev llvm); fi
 
 missing=()
 for p in "${packages[@]}"; do
