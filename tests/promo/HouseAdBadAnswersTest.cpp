@@ -50,6 +50,10 @@ TEST_F(PromoTest, EachBadAnswerShowsNothingAndLogsOneError) {
        "/appimage/pic",
        {200, "OK", {{"Content-Type", "image/png"}}, "<html>not a picture</html>"},
        "GetAppTexture Error"},
+      {"a picture that claims to be huge",
+       "/appimage/pic",
+       {200, "OK", {{"Content-Type", "image/png"}}, Png(60000, 60000)},
+       "GetAppTexture Error"},
       {"a missing picture", "/appimage/pic", {404, "Not Found", {}, ""}, "GetAppTexture Error"},
       // Last: the server is busy with it until the test ends.
       {"a server that never answers",
