@@ -58,11 +58,7 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
 
   if (draws) {
     // The simulated ads need the window to be seen and closed.
-    SceneObject& ads = engine.CreateObject("Simulated Ads");
-    ads.AddComponent<Canvas>(SimulatedAdScreen::kSortingOrder);
-    ads.AddComponent<RectTransform>(RectTransform::Stretched());
-    ads.AddComponent<SimulatedAdScreen>();
-    engine.DontDestroyOnLoad(ads);
+    SimulatedAdScreen::Create(engine);
   }
 }
 

@@ -49,6 +49,15 @@ std::string WithNumber(std::string text, int number) {
 
 }  // namespace
 
+SceneObject& SimulatedAdScreen::Create(Engine& engine) {
+  SceneObject& ads = engine.CreateObject("Simulated Ads");
+  ads.AddComponent<Canvas>(kSortingOrder);
+  ads.AddComponent<RectTransform>(RectTransform::Stretched());
+  ads.AddComponent<SimulatedAdScreen>();
+  engine.DontDestroyOnLoad(ads);
+  return ads;
+}
+
 void SimulatedAdScreen::OnCreate() {
   Engine& engine = GetEngine();
   SceneObject& root = Object();

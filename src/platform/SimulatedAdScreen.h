@@ -6,6 +6,7 @@
 namespace zabo {
 
 class Button;
+class Engine;
 class SceneObject;
 class SimulatedAdNetwork;
 class Text;
@@ -19,6 +20,9 @@ class SimulatedAdScreen : public Component {
   ZABO_COMPONENT(SimulatedAdScreen)
  public:
   static constexpr int kSortingOrder = 1000;
+
+  // The canvas above every other that shows the simulated ads, kept across scene loads.
+  static SceneObject& Create(Engine& engine);
 
  protected:
   void OnCreate() override;

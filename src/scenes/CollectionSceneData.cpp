@@ -41,19 +41,6 @@ std::string FruitName(Engine& engine, int kind) {
   return SceneText(engine, "FruitName" + std::to_string(kind));
 }
 
-// A coin or diamond icon with its number right-aligned against it.
-Text& Amount(Engine& engine, SceneObject& parent, const RectTransform& rect, const char* icon) {
-  SceneObject& box = UiFactory::Rect(engine, parent, std::string(icon) + " Amount", rect);
-  Image& picture =
-      Picture(engine, box, "Icon", RectTransform({1, 0.5f}, {0, 0}, {84, 84}, {1, 0.5f}),
-              UiArt::Icon(icon));
-  picture.PreserveAspect(true);
-  Text& value = Label(engine, box, "Value", RectTransform::Stretched(0, 0, 100, 0), "0", 56, kBrown,
-                      TextAlign::MiddleRight);
-  value.Bold(true);
-  return value;
-}
-
 CollectionHeaderView& BuildHeader(Engine& engine, SceneObject& canvas) {
   SceneObject& header = UiFactory::Rect(engine, canvas, "Header",
                                         RectTransform({0.5f, 0}, {0, 196}, {984, 130}, {0.5f, 0}));

@@ -36,18 +36,6 @@ constexpr float kListTop = 540;
 constexpr float kListBottom = 1510;
 constexpr Color kFade = Color::Rgb(0xFF, 0xEC, 0xDC);
 
-// A coin or diamond icon with its number right-aligned against it.
-Text& Amount(Engine& engine, SceneObject& parent, const RectTransform& rect, const char* icon) {
-  SceneObject& box = UiFactory::Rect(engine, parent, std::string(icon) + " Amount", rect);
-  Picture(engine, box, "Icon", RectTransform({1, 0.5f}, {0, 0}, {84, 84}, {1, 0.5f}),
-          UiArt::Icon(icon))
-      .PreserveAspect(true);
-  Text& value = Label(engine, box, "Value", RectTransform::Stretched(0, 0, 100, 0), "0", 56, kBrown,
-                      TextAlign::MiddleRight);
-  value.Bold(true);
-  return value;
-}
-
 // The backdrop's colour, opaque at the top (or the bottom) of the picture and clear at the other.
 SpritePtr FadeSprite(bool opaqueAtTop) {
   constexpr int kHeight = 64;

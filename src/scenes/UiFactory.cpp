@@ -5,6 +5,7 @@
 
 #include "app/BackLayer.h"
 #include "platform/Engine.h"
+#include "platform/art/UiArt.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -103,6 +104,19 @@ Button& MakeButton(Engine& engine, SceneObject& parent, const std::string& name,
     text.ShadowColor({0.45f, 0.2f, 0.1f, 0.35f});
   }
   return button;
+}
+
+Text& Amount(Engine& engine, SceneObject& parent, const RectTransform& rect, const char* icon,
+             int fontSize) {
+  SceneObject& box = Rect(engine, parent, std::string(icon) + " Amount", rect);
+  const float side = std::min(rect.SizeDelta().y, fontSize * 1.5f);
+  Picture(engine, box, "Icon", RectTransform({1, 0.5f}, {0, 0}, {side, side}, {1, 0.5f}),
+          UiArt::Icon(icon))
+      .PreserveAspect(true);
+  Text& value = Label(engine, box, "Value", RectTransform::Stretched(0, 0, side + 16, 0), "0",
+                      fontSize, kBrown, TextAlign::MiddleRight);
+  value.Bold(true);
+  return value;
 }
 
 SceneObject& Dialog(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 size,

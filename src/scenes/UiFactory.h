@@ -38,6 +38,10 @@ Image& Picture(Engine& engine, SceneObject& parent, const std::string& name,
                const RectTransform& rect, SpritePtr sprite, Color color = Color::White());
 Button& MakeButton(Engine& engine, SceneObject& parent, const std::string& name,
                    const RectTransform& rect, const std::string& label, ButtonStyle style);
+// A coin or diamond count: the icon ("Coin", "Diamond") at the right of `rect`, the number
+// right-aligned against it. Returns the number's text.
+Text& Amount(Engine& engine, SceneObject& parent, const RectTransform& rect, const char* icon,
+             int fontSize = 56);
 // A hidden full-screen layer: a dimmed backdrop that blocks the pointer, and a rounded panel of
 // `size` in the middle of what the banner leaves free. Returns the layer (show it with
 // SetActive); `panel` gets the panel. The Back key hides the layer, or presses the button

@@ -54,11 +54,7 @@ class ScreenLookTest : public GameRunTest,
     texts_->SetLanguage(Language());
     engine_.ProjectContainer().BindInstance<Localization>(texts_);
     // What the presentation adds to a run that draws: the simulated ads on screen.
-    SceneObject& ads = engine_.CreateObject("Simulated Ads");
-    ads.AddComponent<Canvas>(SimulatedAdScreen::kSortingOrder);
-    ads.AddComponent<RectTransform>(RectTransform::Stretched());
-    ads.AddComponent<SimulatedAdScreen>();
-    engine_.DontDestroyOnLoad(ads);
+    SimulatedAdScreen::Create(engine_);
   }
 
   static std::string Language() { return std::get<0>(GetParam()); }

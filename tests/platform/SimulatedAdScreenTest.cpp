@@ -26,11 +26,7 @@ class SimulatedAdScreenTest : public ::testing::Test {
       : network_(std::make_shared<SimulatedAdNetwork>(Options())), engine_(EngineConfig{1, 0.02f}) {
     engine_.ProjectContainer().BindInstance<SimulatedAdNetwork>(network_);
     network_->AttachTo(engine_, AdClock::Game);
-    SceneObject& ads = engine_.CreateObject("Simulated Ads");
-    ads.AddComponent<Canvas>(SimulatedAdScreen::kSortingOrder);
-    ads.AddComponent<RectTransform>(RectTransform::Stretched());
-    ads.AddComponent<SimulatedAdScreen>();
-    engine_.DontDestroyOnLoad(ads);
+    SceneObject& ads = SimulatedAdScreen::Create(engine_);
     root_ = &ads;
     engine_.RegisterScene({"Screen", nullptr, [](Engine&) {}});
     engine_.LoadScene("Screen");

@@ -29,11 +29,7 @@ class StoreLookTest : public StoreTest, public ::testing::WithParamInterface<con
     texts_->LoadFile(Localization::DefaultTablePath());
     texts_->SetLanguage(GetParam());
     engine_.ProjectContainer().BindInstance<Localization>(texts_);
-    SceneObject& ads = engine_.CreateObject("Simulated Ads");
-    ads.AddComponent<Canvas>(SimulatedAdScreen::kSortingOrder);
-    ads.AddComponent<RectTransform>(RectTransform::Stretched());
-    ads.AddComponent<SimulatedAdScreen>();
-    engine_.DontDestroyOnLoad(ads);
+    SimulatedAdScreen::Create(engine_);
   }
 
   void Look(const std::string& name) {
