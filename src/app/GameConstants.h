@@ -2,6 +2,10 @@
 
 #include <string>
 
+#ifndef ZABO_DEBUG_MODE
+#define ZABO_DEBUG_MODE 0
+#endif
+
 namespace zabo {
 
 // Every tuning value of the game in one place, read by name.
@@ -9,7 +13,9 @@ class GameConstants {
  public:
   GameConstants() = default;
 
-  static inline bool IsDebugMode = false;
+  // A build for testers (the CMake option ZABO_DEBUG_MODE): the debug menus are built into the
+  // store and the play field, and the version text says so.
+  static inline const bool IsDebugMode = ZABO_DEBUG_MODE != 0;
   static inline int MaxBreadNumber = 11;     // kind number of the watermelon
   static inline int RandomNextMaxIndex = 5;  // kinds 1 to 5 are dealt (template index 0 to 4)
   static inline const std::string ApplicationVersion = "1.0.0.3";

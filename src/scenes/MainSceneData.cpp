@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdMobInterstitial.h"
+#include "app/GameConstants.h"
 #include "app/GameSceneInstaller.h"
 #include "items/ItemMaster.h"
 #include "items/ItemMasterLoader.h"
@@ -31,6 +32,7 @@
 #include "play/UIManager.h"
 #include "result/GameFinishPresenter.h"
 #include "scenes/AdUnitSettings.h"
+#include "scenes/DebugPanels.h"
 #include "scenes/GameEndOverlays.h"
 #include "scenes/ItemOverlays.h"
 #include "scenes/PlayFieldArt.h"
@@ -247,6 +249,7 @@ void Build(Engine& engine, const ItemMaster& catalogue) {
   AdUnitSettings::Interstitial().ApplyTo(interstitial);
   BuildGameEndOverlays(engine, manager, finish, interstitial);
   BuildItemOverlays(engine, manager, uiManager, catalogue);
+  if (GameConstants::IsDebugMode) BuildDebugItemPanel(engine);
 
   auto& retry = hud.retry->Object().AddComponent<RetryButton>();
   Ref<RetryButton> retryRef(&retry);

@@ -22,6 +22,10 @@ struct PromoSettings {
   static constexpr const char* IosStorePage = "https://store.example.com/ios/zabo";
   // The support form: the review dialog's request answer and the support screen both open it.
   static constexpr const char* SupportFormUrl = "https://www.example.com/zabo/support";
+  // The support screen's other pages.
+  static constexpr const char* LicenseNoticesUrl = "https://www.example.com/zabo/licenses";
+  static constexpr const char* PrivacyPolicyUrl = "https://www.example.com/zabo/privacy";
+  static constexpr const char* TermsOfServiceUrl = "https://www.example.com/zabo/terms";
 };
 
 }  // namespace zabo

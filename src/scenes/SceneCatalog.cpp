@@ -7,6 +7,7 @@
 #include "scenes/MainSceneData.h"
 #include "scenes/ProductCardTemplate.h"
 #include "scenes/StoreSceneData.h"
+#include "scenes/SupportSceneData.h"
 #include "scenes/TitleSceneData.h"
 
 namespace zabo {
@@ -17,6 +18,7 @@ void RegisterGameScenes(Engine& engine) {
   engine.RegisterScene(MainSceneData());
   engine.RegisterScene(CollectionSceneData());
   engine.RegisterScene(StoreSceneData());
+  engine.RegisterScene(SupportSceneData());
   RegisterDialogTemplate(engine);
   RegisterProductCardTemplate(engine);
 }

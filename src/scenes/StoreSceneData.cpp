@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ads/AdMobRewardVideo.h"
+#include "app/GameConstants.h"
 #include "app/Localize.h"
 #include "app/ShopSceneInstaller.h"
 #include "app/TitleBackButton.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/AdUnitSettings.h"
+#include "scenes/DebugPanels.h"
 #include "scenes/PlayFieldArt.h"
 #include "scenes/SceneText.h"
 #include "scenes/SoundSceneParts.h"
@@ -148,6 +150,7 @@ void Build(Engine& engine) {
   presenter.storeView = Ref<StoreView>(&view);
   presenter._adMobRewardVideo = Ref<AdMobRewardVideo>(&video);
   presenter._additionalPointPresenter = Ref<AdditionalPointPresenter>(&bonus);
+  if (GameConstants::IsDebugMode) BuildShopDebugMenu(engine, canvas, presenter);
 }
 
 }  // namespace

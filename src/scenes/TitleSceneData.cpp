@@ -20,6 +20,7 @@
 #include "scenes/SceneText.h"
 #include "scenes/SoundSceneParts.h"
 #include "scenes/UiFactory.h"
+#include "support/SupportSceneButton.h"
 
 namespace zabo {
 namespace {
@@ -35,7 +36,7 @@ void FruitParade(Engine& engine, SceneObject& canvas) {
     float size;
   };
   const std::array<Spot, 7> spots{{{1, {150, 240}, 130},
-                                   {3, {690, 210}, 150},
+                                   {3, {600, 215}, 140},
                                    {5, {130, 890}, 180},
                                    {7, {950, 900}, 200},
                                    {2, {330, 920}, 110},
@@ -100,6 +101,16 @@ SceneData TitleSceneData() {
         Label(engine, settings.Object(), "Icon", RectTransform::Stretched(0, 0, 0, 6), "♪", 64,
               Color::White())
             .Bold(true);
+
+        // Support, beside the settings: the maker's pages.
+        Button& support = MakeButton(engine, canvas, "Support Button",
+                                     RectTransform({1, 0}, {-230, 70}, {140, 140}, {1, 0}), "",
+                                     ButtonStyle::Round);
+        Label(engine, support.Object(), "Icon", RectTransform::Stretched(0, 0, 0, 6), "?", 72,
+              Color::White())
+            .Bold(true);
+        support.Object().AddComponent<SupportSceneButton>().supportSceneButton =
+            Ref<Button>(&support);
 
         // At the top, where the title's panels never rise to.
         Text& version =

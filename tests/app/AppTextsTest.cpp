@@ -26,12 +26,12 @@ TEST(ApplicationVersionViewTest, VersionTextNamesTestAdsAndDebugBuilds) {
                         Case{false, true, v + "|debug"}, Case{true, true, v + "|adtest|debug"}}) {
     EXPECT_EQ(ApplicationVersionView::CreateVersionText(c.adTest, c.debug), c.expected);
   }
-  const bool savedAds = AdMobConstants::IsAdMobTestMode, savedDebug = GameConstants::IsDebugMode;
+  // The debug switch is fixed by the build; the label follows it.
+  const bool savedAds = AdMobConstants::IsAdMobTestMode;
   AdMobConstants::IsAdMobTestMode = true;
-  GameConstants::IsDebugMode = false;
-  EXPECT_EQ(ApplicationVersionView::CreateVersionText(), v + "|adtest");
+  EXPECT_EQ(ApplicationVersionView::CreateVersionText(),
+            v + "|adtest" + (GameConstants::IsDebugMode ? "|debug" : ""));
   AdMobConstants::IsAdMobTestMode = savedAds;
-  GameConstants::IsDebugMode = savedDebug;
 }
 
 class FixedLanguage : public SystemServices {

@@ -1,0 +1,33 @@
+#include "support/SupportSceneButton.h"
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+
+namespace zabo {
+
+void SupportSceneButton::OnStart() {
+  if (!supportSceneButton) return;
+  Ref<SupportSceneButton> self(this);
+  supportSceneButton->OnClick().Add([self] {
+    if (self) self->OnSupportSceneButtonClicked();
+  });
+}
+
+void SupportSceneButton::OnSupportSceneButtonClicked() {
+  GetEngine().LoadScene(kSupportScene);
+}
+
+void SupportSceneButton::Hide() {
+  Object().SetActive(false);
+}
+
+void SupportSceneButton::Show() {
+  Object().SetActive(true);
+}
+
+void SupportSceneButton::RemapLinks(const ObjectRemap& remap) {
+  remap.Remap(supportSceneButton);
+}
+
+}  // namespace zabo

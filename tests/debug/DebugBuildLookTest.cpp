@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "app/LookRunFixture.h"
+#include "collection/CollectionHeaderView.h"
+#include "debug/DebugItemButton.h"
+#include "debug/DebugItemPresenter.h"
+#include "debug/ShopDebugMenu.h"
+#include "scenes/StoreSceneData.h"
+#include "store/ShopDataLoader.h"
+#include "store/StoreView.h"
+
+namespace zabo::test {
+namespace {
+
+// The debug menus of a build for testers, in both languages, and the screens that show money
+// with the lowest balance the save can hold. ZABO_KEEP_SCREENSHOT=DIR keeps debug-menu-*.png,
+// debug-items-*.png, store-negative-*.png and collection-negative-*.png.
+using DebugBuildLookTest = LookRunTest;
+
+TEST_P(DebugBuildLookTest, TheDebugPanelsAndANegativeBalanceKeepTheLook) {
+  // No cards: the look check takes a card scrolled out of the list's clip for one under the
+  // banner, and the cards are not what is looked at here.
+  engine_.RegisterScene(StoreSceneData(ShopDataLoader::LoadText("{\"shopData\": []}", "test")));
+  BootWithBanner();
+  save_->Save("Money", INT_MIN);
+  save_->Save("Diamond", INT_MIN);
+  engine_.LoadScene("Shop");
+  Frames(2);
+  EXPECT_EQ(Look("store-negative"), std::vector<std::string>{});
+  EXPECT_EQ(engine_.FindObjectOfType<StoreView>()->_moneyNum->Value(), std::to_string(INT_MIN));
+  auto& opener = *engine_.FindObjectOfType<DebugItemButton>();
+  Press(opener._debugButton.Get());
+  EXPECT_EQ(Look("debug-menu"), std::vector<std::string>{});
+  opener._debugMenu->Hide();
+
+  engine_.LoadScene("Collection");
+  Frames(2);
+  EXPECT_EQ(Look("collection-negative"), std::vector<std::string>{});
+  EXPECT_EQ(engine_.FindObjectOfType<CollectionHeaderView>()->_coinText->Value(),
+            std::to_string(INT_MIN));
+
+  engine_.LoadScene("MainScene");
+  Frames(2);
+  EXPECT_EQ(Look("play-debug"), std::vector<std::string>{});
+  Press(engine_.Find("Debug Button")->GetComponent<Button>());
+  Frames(1);
+  ASSERT_NE(engine_.FindObjectOfType<DebugItemPresenter>(), nullptr);
+  EXPECT_EQ(Look("debug-items"), std::vector<std::string>{});
+}
+
+ZABO_LOOK_LANGUAGES(DebugBuildLookTest);
+
+}  // namespace
+}  // namespace zabo::test
