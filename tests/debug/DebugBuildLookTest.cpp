@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/LookRunFixture.h"
+#include "app/TitleCoinsView.h"
 #include "collection/CollectionHeaderView.h"
 #include "debug/DebugItemButton.h"
 #include "debug/DebugItemPresenter.h"
@@ -18,7 +19,7 @@ namespace {
 
 // The debug menus of a build for testers, in both languages, and the screens that show money
 // with the lowest balance the save can hold. ZABO_KEEP_SCREENSHOT=DIR keeps debug-menu-*.png,
-// debug-items-*.png, store-negative-*.png and collection-negative-*.png.
+// debug-items-*.png and title-, store- and collection-negative-*.png.
 using DebugBuildLookTest = LookRunTest;
 
 TEST_P(DebugBuildLookTest, TheDebugPanelsAndANegativeBalanceKeepTheLook) {
@@ -28,6 +29,10 @@ TEST_P(DebugBuildLookTest, TheDebugPanelsAndANegativeBalanceKeepTheLook) {
   BootWithBanner();
   save_->Save("Money", INT_MIN);
   save_->Save("Diamond", INT_MIN);
+  BootToTitle();  // the title reads the coins as it opens
+  EXPECT_EQ(Look("title-negative"), std::vector<std::string>{});
+  EXPECT_EQ(engine_.FindObjectOfType<TitleCoinsView>()->_coinText->Value(),
+            std::to_string(INT_MIN));
   engine_.LoadScene("Shop");
   Frames(2);
   EXPECT_EQ(Look("store-negative"), std::vector<std::string>{});

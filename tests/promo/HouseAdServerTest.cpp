@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameConstants.h"
 #include "platform/Preferences.h"
 #include "promo/HttpClient.h"
 #include "support/ChildProcess.h"
@@ -16,6 +17,7 @@ namespace {
 // The development server with its sample folder, and the game pointed at it: the first launch
 // shows the sample popup (and stores when), the next one within five minutes does not.
 TEST(HouseAdServerTest, TheSampleShowsOnTheFirstLaunchAndNotOnTheNextWithinFiveMinutes) {
+  if (GameConstants::IsDebugMode) GTEST_SKIP() << "a build for testers shows it at every launch";
   int port = 0;
   {
     TestHttpServer probe;  // a port that is free just now

@@ -68,6 +68,8 @@ class PromoTest : public ::testing::Test {
     engine_.RegisterScene({"Promo", nullptr, [this](Engine& engine) {
                              BuildPromoOverlays(engine);
                              client_ = Ref<HttpClient>(engine.FindObjectOfType<HttpClient>());
+                             // The rules of a build for players, whichever this one is.
+                             if (client_) client_->IsDebugMode = false;
                              if (configure_ && client_) configure_(*client_);
                            }});
   }
