@@ -10,7 +10,6 @@
 #include "platform/Localization.h"
 #include "platform/Presentation.h"
 #include "platform/SimulatedAdScreen.h"
-#include "platform/ui/Canvas.h"
 #include "support/FrameCapture.h"
 #include "support/LookChecks.h"
 
@@ -25,11 +24,7 @@ class LookRunTest : public GameRunTest, public ::testing::WithParamInterface<con
     texts_->LoadFile(Localization::DefaultTablePath());
     texts_->SetLanguage(GetParam());
     engine_.ProjectContainer().BindInstance<Localization>(texts_);
-    SceneObject& ads = engine_.CreateObject("Simulated Ads");
-    ads.AddComponent<Canvas>(SimulatedAdScreen::kSortingOrder);
-    ads.AddComponent<RectTransform>(RectTransform::Stretched());
-    ads.AddComponent<SimulatedAdScreen>();
-    engine_.DontDestroyOnLoad(ads);
+    SimulatedAdScreen::Create(engine_);
   }
 
   // Boots to the title and waits for the banner, which every screen after it keeps.
