@@ -152,8 +152,21 @@ void SaveDataManager::LevelDownShop() {
   });
 }
 
+void from_json(const nlohmann::json& j, SaveDataManager::Inventory& inventory) {
+  if (!j.is_array()) throw std::invalid_argument("the inventory is not a list");
+  inventory.items.clear();
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    try {
+      inventory.items.push_back(j[i].get<SaveDataManager::Item>());
+    } catch (const std::exception& e) {
+      Log::Error("Save file: entry " + std::to_string(i) +
+                 " of the inventory \"ZaboItems\" is left out (" + e.what() + ")");
+    }
+  }
+}
+
 std::vector<SaveDataManager::Item> SaveDataManager::LoadItems() {
-  return File().Load<std::vector<Item>>(RecordType_Items, {});
+  return File().Load<Inventory>(RecordType_Items, {}).items;
 }
 
 bool SaveDataManager::HasItem(int itemId) {
@@ -168,42 +181,42 @@ int SaveDataManager::GetItemCount(int itemId) {
 }
 
 void SaveDataManager::AddItem(int itemId, int itemCount) {
-  File().Update<std::vector<Item>>(RecordType_Items, [&](std::optional<std::vector<Item>> held) {
-    std::vector<Item> items = held.value_or(std::vector<Item>{});
+  File().Update<Inventory>(RecordType_Items, [&](std::optional<Inventory> held) {
+    std::vector<Item> items = held ? std::move(held->items) : std::vector<Item>{};
     auto it =
         std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == itemId; });
     if (it != items.end())
       it->count = Saturated(it->count, itemCount);
     else
       items.push_back({itemId, itemCount});
-    return std::optional(std::move(items));
+    return std::optional(Inventory{std::move(items)});
   });
 }
 
 bool SaveDataManager::ConsumeItem(int itemId, int consumeItemCount) {
   enum class Outcome { NoInventory, NotFound, TooFew, Consumed } outcome = Outcome::NoInventory;
-  File().Update<std::vector<Item>>(
-      RecordType_Items,
-      [&](std::optional<std::vector<Item>> items) -> std::optional<std::vector<Item>> {
-        if (!items) {
-          outcome = Outcome::NoInventory;
-          return std::nullopt;
-        }
-        auto it = std::find_if(items->begin(), items->end(),
-                               [&](const Item& i) { return i.id == itemId; });
-        if (it == items->end()) {
-          outcome = Outcome::NotFound;
-          return std::nullopt;
-        }
-        const int left = Subtracted(it->count, consumeItemCount);
-        if (left < 0) {
-          outcome = Outcome::TooFew;
-          return std::nullopt;
-        }
-        it->count = left;
-        outcome = Outcome::Consumed;
-        return items;
-      });
+  File().Update<Inventory>(RecordType_Items,
+                           [&](std::optional<Inventory> inventory) -> std::optional<Inventory> {
+                             if (!inventory) {
+                               outcome = Outcome::NoInventory;
+                               return std::nullopt;
+                             }
+                             std::vector<Item>* items = &inventory->items;
+                             auto it = std::find_if(items->begin(), items->end(),
+                                                    [&](const Item& i) { return i.id == itemId; });
+                             if (it == items->end()) {
+                               outcome = Outcome::NotFound;
+                               return std::nullopt;
+                             }
+                             const int left = Subtracted(it->count, consumeItemCount);
+                             if (left < 0) {
+                               outcome = Outcome::TooFew;
+                               return std::nullopt;
+                             }
+                             it->count = left;
+                             outcome = Outcome::Consumed;
+                             return inventory;
+                           });
   switch (outcome) {
     case Outcome::NoInventory:
       return false;

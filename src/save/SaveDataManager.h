@@ -42,6 +42,13 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
       item = {id.get<int>(), count.get<int>()};
     }
   };
+  // The stored inventory: the list of records. A record that cannot be read is left out (and
+  // logged), so that one damaged entry never costs the others.
+  struct Inventory {
+    std::vector<Item> items;
+    friend void to_json(nlohmann::json& j, const Inventory& inventory) { j = inventory.items; }
+    friend void from_json(const nlohmann::json& j, Inventory& inventory);
+  };
 
   const std::string RecordType_SaveDataVersion = "SaveDataVersion";
   const std::string RecordType_LifeLastRecoverTime = "LifeLastRecoverTime";

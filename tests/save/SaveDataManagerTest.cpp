@@ -193,5 +193,21 @@ TEST_F(SaveDataManagerTest, UnusableStoredValuesReadAsTheirDefaults) {
   EXPECT_TRUE(file_->Find<DateTime>("LifeLastRecoverTime"));
 }
 
+// One damaged entry of the inventory is left out; the items of the other entries are kept,
+// through reads and the next write.
+TEST_F(SaveDataManagerTest, ADamagedInventoryEntryCostsOnlyItself) {
+  KeyValueStore raw(folder_.Path() / SaveFile::kFileName);
+  raw.Write({{"ZaboItems", R"([{"id":1,"count":2},{"id":"x"},7,{"id":3,"count":1}])"}});
+  LogCapture log;
+  EXPECT_EQ(store_->GetItemCount(1), 2);
+  EXPECT_EQ(store_->GetItemCount(3), 1);
+  for (const char* entry : {"entry 1 of", "entry 2 of"})  // on each read that meets it
+    EXPECT_GE(log.Count(LogLevel::Error, entry), 1) << entry;
+  store_->AddItem(3, 1);
+  EXPECT_TRUE(store_->ConsumeItem(1, 1));
+  using Item = SaveDataManager::Item;
+  EXPECT_EQ(file_->Load<std::vector<Item>>("ZaboItems"), (std::vector<Item>{{1, 1}, {3, 2}}));
+}
+
 }  // namespace
 }  // namespace zabo
