@@ -3,7 +3,8 @@
 # input that once crashed a target, then fuzzes each target for a while from its seeds.
 # Usage: scripts/fuzz.sh [SECONDS per target, default 10] [TARGET...]
 # A crash leaves its input in build/fuzz/findings/<target>/ and fails the run; keep it in
-# fuzz/crashes/<target>/ once fixed.
+# fuzz/crashes/<target>/ once fixed. fuzz/<target>.dict, where there is one, lists the tokens of
+# the target's format for the mutations.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-10}
@@ -20,6 +21,7 @@ for t in "${targets[@]}"; do
   # The log lines of bad inputs are expected by the thousand: stderr of the target is closed,
   # libFuzzer and the sanitizers still report.
   flags=(-close_fd_mask=2 -rss_limit_mb=2048 -timeout=60 -artifact_prefix="$findings/")
+  if [[ -f fuzz/$t.dict ]]; then flags+=(-dict="fuzz/$t.dict"); fi
   if compgen -G "fuzz/crashes/$t/*" >/dev/null; then
     echo "fuzz: $t: replaying fuzz/crashes/$t"
     "$bin/$t" "${flags[@]}" -runs=1 fuzz/crashes/"$t"/*
