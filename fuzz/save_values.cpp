@@ -1,8 +1,10 @@
 // Any text as the stored value of a save key, read as each type the game keeps there. A value
 // either reads as the type or reads as absent with an error naming its key; one that reads must
 // store again and read back the same.
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -56,7 +58,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
                                          ? "/dev/shm"
                                          : std::filesystem::temp_directory_path();
-  g_folder = base / ("zabo-fuzz-save-" + std::to_string(getpid()));
+  // A run that crashed left its folder behind: its process is gone.
+  const std::string prefix = "zabo-fuzz-save-";
+  for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+    if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+      std::filesystem::remove_all(entry.path(), ec);
+  }
+  g_folder = base / (prefix + std::to_string(getpid()));
   std::filesystem::create_directories(g_folder);
   const auto file = g_folder / zabo::SaveFile::kFileName;
   g_save = std::make_unique<zabo::SaveFile>(file);
