@@ -23,6 +23,7 @@
 #include "store/ShopModel.h"
 #include "store/StorePresenter.h"
 #include "store/StoreView.h"
+#include "support/SupportSceneView.h"
 
 namespace zabo {
 namespace {
@@ -39,6 +40,8 @@ bool ForSale(const ShopParam& row) {
 }  // namespace
 
 Button* BotShopper::Next(Engine& engine) {
+  // The support screen has nothing for the bot: it goes back to the title.
+  if (auto* support = engine.FindObjectOfType<SupportSceneView>()) return support->BackButton();
   if (engine.FindObjectOfType<CollectionPresenter>()) return OnCollection(engine);
   if (engine.FindObjectOfType<StorePresenter>()) return OnStore(engine);
   auto* title = engine.FindObjectOfType<TitlePresenter>();

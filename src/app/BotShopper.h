@@ -10,7 +10,8 @@ class ShopData;
 
 // The bot's errands between games. Back on the title with coins enough, it visits the collection
 // and levels up once, then the store and buys the cheapest item it can pay for, each once before
-// the next game; on those screens it answers their dialogs and goes back.
+// the next game; on those screens it answers their dialogs and goes back. Found on the support
+// screen, it goes back to the title.
 class BotShopper {
  public:
   // A new game was dealt: the next time on the title, the errands are due again.
