@@ -38,7 +38,8 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
   const bool draws = !options_.headless || !options_.screenshot.empty();
   if (draws) {
     FontLibrary::Shared().Check();  // a missing font is better told now than mid-game
-    FruitArt::Prepare();
+    // The fruits paint beside the first frames: the title waits only for the kinds it shows.
+    painter_ = std::jthread(&FruitArt::Prepare);
   }
 
   if (draws) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace zabo {
 
@@ -41,6 +42,7 @@ class Presentation {
   Engine& engine_;
   PresentationOptions options_;
   std::unique_ptr<SdlFrontend> frontend_;
+  std::jthread painter_;
 };
 
 }  // namespace zabo

@@ -28,20 +28,24 @@ SpritePtr RoundedSprite(Color color, float radius, bool shadow) {
   if (sprite) return sprite;
   const float pad = shadow ? kShadowBlur + kShadowOffset : 2;
   const int size = static_cast<int>(2 * (radius + pad) + 4);
-  Painter p(size, size);
-  const float c = size / 2.0f, half = radius + 2;
-  if (shadow)
-    p.FillColor(
-        [&](float x, float y) {
-          return shape::RoundedBox(x, y, c, c + kShadowOffset, half, half, radius);
-        },
-        Color{0.35f, 0.2f, 0.1f, 0.22f}, 0, 0, size, size, kShadowBlur);
-  const Color top = Mix(color, Color::White(), 0.12f);
-  p.Fill([&](float x, float y) { return shape::RoundedBox(x, y, c, c, half, half, radius); },
-         [&](float, float y) { return Mix(top, color, y / size); });
   const float border = radius + pad + 1;
-  sprite =
-      Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {border, border, border, border}, "Rounded");
+  sprite = Sprite::Lazy(
+      size, size,
+      [color, radius, shadow, size] {
+        Painter p(size, size);
+        const float c = size / 2.0f, half = radius + 2;
+        if (shadow)
+          p.FillColor(
+              [&](float x, float y) {
+                return shape::RoundedBox(x, y, c, c + kShadowOffset, half, half, radius);
+              },
+              Color{0.35f, 0.2f, 0.1f, 0.22f}, 0, 0, size, size, kShadowBlur);
+        const Color top = Mix(color, Color::White(), 0.12f);
+        p.Fill([&](float x, float y) { return shape::RoundedBox(x, y, c, c, half, half, radius); },
+               [&](float, float y) { return Mix(top, color, y / size); });
+        return p.Finish();
+      },
+      100, {0.5f, 0.5f}, {border, border, border, border}, "Rounded");
   return sprite;
 }
 
@@ -49,14 +53,20 @@ SpritePtr CircleSprite(Color color, bool shadow) {
   static std::map<std::tuple<float, float, float, float, bool>, SpritePtr> cache;
   SpritePtr& sprite = cache[{color.r, color.g, color.b, color.a, shadow}];
   if (sprite) return sprite;
-  const int size = 200;
-  const float c = size / 2.0f, r = 80;
-  Painter p(size, size);
-  if (shadow)
-    p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c + kShadowOffset, r); },
-                Color{0.35f, 0.2f, 0.1f, 0.22f}, 0, 0, size, size, kShadowBlur);
-  p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c, r); }, color);
-  sprite = Sprite::Create(p.Finish(), 100, {0.5f, 0.5f}, {}, "Circle");
+  constexpr int size = 200;
+  sprite = Sprite::Lazy(
+      size, size,
+      [color, shadow] {
+        const float c = size / 2.0f, r = 80;
+        Painter p(size, size);
+        if (shadow)
+          p.FillColor(
+              [&](float x, float y) { return shape::Circle(x, y, c, c + kShadowOffset, r); },
+              Color{0.35f, 0.2f, 0.1f, 0.22f}, 0, 0, size, size, kShadowBlur);
+        p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c, r); }, color);
+        return p.Finish();
+      },
+      100, {0.5f, 0.5f}, {}, "Circle");
   return sprite;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -8,15 +10,21 @@ namespace zabo {
 
 // A sound in memory: floating-point samples from -1 to 1, interleaved when stereo. The name is
 // what sound managers index clips by. The sound device makes its own copy on first play.
+// A clip may also be made lazily: its length is known at once and its samples are made the first
+// time someone asks for them, so a silent run never synthesises what it never plays.
 class AudioClip {
  public:
   AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+  // `make` must give exactly frames x channels samples; it runs once, on any thread.
+  AudioClip(std::string name, int sampleRate, int channels, int frames,
+            std::function<std::vector<float>()> make);
 
   const std::string& Name() const { return name_; }
   int SampleRate() const { return sampleRate_; }
   int Channels() const { return channels_; }
-  const std::vector<float>& Samples() const { return samples_; }
-  int Frames() const { return channels_ > 0 ? static_cast<int>(samples_.size()) / channels_ : 0; }
+  const std::vector<float>& Samples() const;
+  bool Made() const { return !make_; }
+  int Frames() const { return frames_; }
   // Length in seconds.
   float Length() const { return sampleRate_ > 0 ? static_cast<float>(Frames()) / sampleRate_ : 0; }
 
@@ -25,7 +33,10 @@ class AudioClip {
   std::string name_;
   int sampleRate_;
   int channels_;
-  std::vector<float> samples_;
+  int frames_;
+  mutable std::vector<float> samples_;
+  mutable std::function<std::vector<float>()> make_;
+  mutable std::once_flag made_;
   mutable std::shared_ptr<void> native_;  // the device's copy, made on first play
 };
 

@@ -221,31 +221,35 @@ std::shared_ptr<AudioClip> MakeMainTheme() {
   return mix.Finish("MainTheme", 0.5f, true);
 }
 
+// The clip's length is the one its maker mixes (Mix rounds the same way); the samples wait for the
+// first play, which a silent run never reaches.
 template <std::shared_ptr<AudioClip> (*Make)()>
-std::shared_ptr<AudioClip> Once() {
-  static std::shared_ptr<AudioClip> clip = Make();
+std::shared_ptr<AudioClip> Once(const char* name, float seconds, bool stereo) {
+  static std::shared_ptr<AudioClip> clip =
+      std::make_shared<AudioClip>(name, kRate, stereo ? 2 : 1, static_cast<int>(seconds * kRate),
+                                  [] { return Make()->Samples(); });
   return clip;
 }
 
 }  // namespace
 
 std::shared_ptr<AudioClip> GameSounds::Drop() {
-  return Once<MakeDrop>();
+  return Once<MakeDrop>("Drop", 0.3f, false);
 }
 std::shared_ptr<AudioClip> GameSounds::Merge() {
-  return Once<MakeMerge>();
+  return Once<MakeMerge>("Merge", 0.9f, false);
 }
 std::shared_ptr<AudioClip> GameSounds::Click() {
-  return Once<MakeClick>();
+  return Once<MakeClick>("Click", 0.08f, false);
 }
 std::shared_ptr<AudioClip> GameSounds::GameOver() {
-  return Once<MakeGameOver>();
+  return Once<MakeGameOver>("GameOver", 1.8f, false);
 }
 std::shared_ptr<AudioClip> GameSounds::Coin() {
-  return Once<MakeCoin>();
+  return Once<MakeCoin>("Coin", 0.5f, false);
 }
 std::shared_ptr<AudioClip> GameSounds::MainTheme() {
-  return Once<MakeMainTheme>();
+  return Once<MakeMainTheme>("MainTheme", 8 * 4 * 0.5f, true);
 }
 
 void GameSounds::RegisterResources(Resources& resources) {

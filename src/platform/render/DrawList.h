@@ -20,6 +20,8 @@ struct DrawItem {
   bool flipY = false;
   Color color = Color::White();  // multiplies the picture, alpha included
   std::optional<Rect> clip;      // canvas pixels
+  // Sprites never change, so the same sprite is the same picture.
+  friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 // What one frame draws, in order, independent of any renderer: the world through the camera,
@@ -27,6 +29,8 @@ struct DrawItem {
 struct DrawList {
   Color clearColor = Color::Rgb(0xFB, 0xEE, 0xDD);
   std::vector<DrawItem> items;
+  // Two equal lists draw the same frame.
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 
   // Adds `sprite` stretched over `dest`, as nine slices when it has a border.
   void AddSprite(const SpritePtr& sprite, const Rect& dest, Color color,

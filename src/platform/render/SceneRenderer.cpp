@@ -48,7 +48,7 @@ void SceneRenderer::AddWorld(const Engine& engine, DrawList& list) {
     item.source = {0, 0, static_cast<float>(sprite.Width()), static_cast<float>(sprite.Height())};
     item.center = camera->WorldToScreen(centre);
     item.size = {std::abs(size.x * scale.x) * ppu, std::abs(size.y * scale.y) * ppu};
-    item.angle = -degrees;
+    item.angle = sprite.TurnFree() ? 0 : -degrees;
     item.flipX = (scale.x < 0) != s->FlipX();
     item.flipY = scale.y < 0;
     item.color = s->Color();

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 
 #include "platform/Log.h"
 #include "platform/audio/AudioDevice.h"
@@ -10,6 +12,53 @@
 #include "platform/render/SdlRenderer.h"
 
 namespace zabo {
+
+namespace {
+
+// Mesa's software rasterisers run SDL's OpenGL renderer many times slower and heavier than SDL's
+// own software renderer draws the same pixels.
+bool IsSoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+      std::strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+  if (!name) return false;
+  const std::string gl = name;
+  return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+         gl.find("Software Rasterizer") != std::string::npos;
+}
+
+// The window's renderer: the one SDL_RENDER_DRIVER names when the user set it, else the GPU's,
+// unless the only OpenGL there is draws in software (no GPU device at all says so before any GL
+// is started).
+SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
+  const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+  const bool userChose = asked && *asked;
+  std::error_code ec;
+  const bool noGpu = !std::filesystem::exists("/dev/dri", ec);
+  SDL_Renderer* renderer = nullptr;
+  if (userChose || !noGpu) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !userChose && IsSoftwareGl(renderer)) {
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
+  }
+  if (!renderer) {
+    // The window's own pixels, not a GL emulation of them.
+    if (!SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION"))
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return renderer;
+}
+
+}  // namespace
 
 struct SdlWindow {
   SDL_Window* window = nullptr;
@@ -53,15 +102,15 @@ SdlFrontend::SdlFrontend(Options options) : options_(std::move(options)) {
     if (!window->window)
       throw NoDisplayError(std::string("no window could be opened: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window->window, 270, 480);
-    SDL_Renderer* renderer = SDL_CreateRenderer(
-        window->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = CreateWindowRenderer(window->window);
     if (!renderer)
       throw NoDisplayError(std::string("no renderer for the window: ") + SDL_GetError());
     windowRenderer_ = std::make_unique<SdlRenderer>(renderer);
     window_ = std::move(window);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
+    // The dummy driver shows nothing to anyone: its runs go as fast as they can.
+    paced_ = !(info.flags & SDL_RENDERER_PRESENTVSYNC) && driver != "dummy";
     Log::Info("Window on " + driver + " with the " + (info.name ? info.name : "?") + " renderer");
   }
   if (options_.capture != Capture::None)
@@ -112,6 +161,7 @@ void SdlFrontend::Handle(Engine& engine, const void* raw) {
       SetBackground(engine, false);
       break;
     case SDL_WINDOWEVENT:
+      shownValid_ = false;  // shown again, resized or uncovered: draw it anew
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.Quit();
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
         minimised_ = true;
@@ -189,15 +239,32 @@ void SdlFrontend::Render(Engine& engine) {
                      (options_.lastFrame > 0 && frame + 1 >= options_.lastFrame));
   const bool toWindow = windowRenderer_ && !background_;
   if (!capture && !toWindow) return;
-  const DrawList list = SceneRenderer::Build(engine);
-  if (toWindow) {
-    windowRenderer_->Draw(list);
-    windowRenderer_->Present();
-  }
+  DrawList list = SceneRenderer::Build(engine);
   if (capture) {
     offscreen_->Draw(list);
     capture_ = offscreen_->ReadPixels();
   }
+  if (toWindow) {
+    if (!shownValid_ || !(list == shown_)) {
+      windowRenderer_->Draw(list);
+      windowRenderer_->Present();
+      shown_ = std::move(list);
+      shownValid_ = true;
+    }
+    if (paced_) Pace();
+  }
+}
+
+void SdlFrontend::Pace() {
+  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+  const std::uint64_t period = frequency / 60;
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  if (nextFrameAt_ > now) {
+    SDL_Delay(static_cast<Uint32>(((nextFrameAt_ - now) * 1000 + frequency - 1) / frequency));
+    now = SDL_GetPerformanceCounter();
+  }
+  // A frame that ran late starts the count again rather than rushing to catch up.
+  nextFrameAt_ = nextFrameAt_ + period > now ? nextFrameAt_ + period : now + period;
 }
 
 const Bitmap& SdlFrontend::CaptureNow(Engine& engine) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "platform/Engine.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Letterbox.h"
 
 namespace zabo {
@@ -69,6 +71,8 @@ class SdlFrontend : public Frontend {
 
  private:
   void Handle(Engine& engine, const void* sdlEvent);
+  // Without vsync, waits for the next sixtieth of a second since the last presented frame.
+  void Pace();
 
   Options options_;
   std::unique_ptr<SdlWindow> window_;
@@ -77,6 +81,11 @@ class SdlFrontend : public Frontend {
   Bitmap capture_;
   bool background_ = false;
   bool minimised_ = false;
+  // A frame equal to the one on screen is not drawn again (until the window asks for it).
+  DrawList shown_;
+  bool shownValid_ = false;
+  bool paced_ = false;             // the display sets no pace (no vsync) and someone watches
+  std::uint64_t nextFrameAt_ = 0;  // performance counter ticks
 };
 
 }  // namespace zabo

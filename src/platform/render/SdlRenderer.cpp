@@ -24,6 +24,21 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Bitmap& pixels) {
   return texture;
 }
 
+// Whether `dst`, turned by `degrees` about its centre, covers any pixel of `clip`.
+bool Touches(const SDL_FRect& dst, float degrees, const SDL_Rect& clip) {
+  float halfW = dst.w / 2, halfH = dst.h / 2;
+  if (degrees != 0) {
+    const float r = degrees * 3.14159265f / 180;
+    const float cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
+    const float w = halfW * cs + halfH * sn, h = halfW * sn + halfH * cs;
+    halfW = w;
+    halfH = h;
+  }
+  const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  return cx + halfW > clip.x && cx - halfW < clip.x + clip.w && cy + halfH > clip.y &&
+         cy - halfH < clip.y + clip.h;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
@@ -105,6 +120,7 @@ void SdlRenderer::Draw(const DrawList& list) {
       static_cast<int>(std::floor(canvas.x)), static_cast<int>(std::floor(canvas.y)),
       static_cast<int>(std::ceil(canvas.w)), static_cast<int>(std::ceil(canvas.h))};
   std::optional<Rect> currentClip;
+  SDL_Rect currentClipRect = canvasClip;
   bool clipSet = false;
   for (const DrawItem& item : list.items) {
     if (!clipSet || item.clip != currentClip) {
@@ -116,17 +132,19 @@ void SdlRenderer::Draw(const DrawList& list) {
         SDL_IntersectRect(&clip, &canvasClip, &clip);
       }
       SDL_RenderSetClipRect(renderer_, &clip);
+      currentClipRect = clip;
       currentClip = item.clip;
       clipSet = true;
     }
+    const Vec2 c = box_.CanvasToDrawable(item.center);
+    SDL_FRect dst{c.x - item.size.x * box_.scale / 2, c.y - item.size.y * box_.scale / 2,
+                  item.size.x * box_.scale, item.size.y * box_.scale};
+    if (!Touches(dst, item.angle, currentClipRect)) continue;  // nothing of it would show
     SDL_Texture* texture = item.sprite ? TextureFor(item.sprite) : white_;
     if (!texture) continue;
     SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
                            Channel(item.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
-    const Vec2 c = box_.CanvasToDrawable(item.center);
-    SDL_FRect dst{c.x - item.size.x * box_.scale / 2, c.y - item.size.y * box_.scale / 2,
-                  item.size.x * box_.scale, item.size.y * box_.scale};
     if (item.angle == 0) {
       // Upright pieces land on whole pixels, so the slices of a panel meet without a seam.
       const float x0 = std::round(dst.x), y0 = std::round(dst.y);

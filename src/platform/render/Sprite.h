@@ -48,6 +48,10 @@ class Sprite {
   Vec2 Pivot() const { return pivot_; }
   const Border& SliceBorder() const { return border_; }
   const std::string& Name() const { return name_; }
+  // A picture that looks the same at any turn (a plain ring, say) is drawn upright, which costs
+  // far less than a turned copy. Set once, right after creation, before anyone draws it.
+  void SetTurnFree() { turnFree_ = true; }
+  bool TurnFree() const { return turnFree_; }
   // Unique for the life of the process; texture caches key on it.
   std::uint64_t Id() const { return id_; }
 
@@ -62,6 +66,7 @@ class Sprite {
   Border border_;
   std::string name_;
   std::uint64_t id_;
+  bool turnFree_ = false;
 };
 
 // Sprites have no mutators, so a plain shared pointer is as safe as a const one and is what

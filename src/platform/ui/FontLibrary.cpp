@@ -76,13 +76,15 @@ void FontLibrary::Locate() {
     const char* boldPath = std::getenv("ZABO_FONT_BOLD");
     bold = boldPath && *boldPath ? FontFile{boldPath, 0} : regular;
   } else {
-    regular = Match("Noto Sans CJK JP:style=Regular");
-    bold = Match("Noto Sans CJK JP:style=Bold");
-    // Without fontconfig's tools, the place where Debian puts the package's files.
-    const char* fallback[2] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-                               "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
-    if (regular.path.empty() && std::filesystem::exists(fallback[0])) regular = {fallback[0], 0};
-    if (bold.path.empty() && std::filesystem::exists(fallback[1])) bold = {fallback[1], 0};
+    // Where Debian's fonts-noto-cjk puts its files: looking there costs no process, so
+    // fontconfig is asked only when they are not there.
+    const char* known[2] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                            "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"};
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(known[0], ec)) regular = {known[0], 0};
+    if (std::filesystem::is_regular_file(known[1], ec)) bold = {known[1], 0};
+    if (regular.path.empty()) regular = Match("Noto Sans CJK JP:style=Regular");
+    if (bold.path.empty()) bold = Match("Noto Sans CJK JP:style=Bold");
     if (bold.path.empty()) bold = regular;
   }
   if (regular.path.empty() || !std::filesystem::exists(regular.path)) throw FontError(kInstallHint);

@@ -127,5 +127,16 @@ TEST(GameSoundsTest, EffectsAreShortAndTheTuneLoopsWithoutASeam) {
   EXPECT_LE(std::abs(peak), 1.0f);
 }
 
+TEST(GameSoundsTest, LengthsAreKnownBeforeSynthesisAndMatchTheSamples) {
+  for (const auto& clip : {GameSounds::Drop(), GameSounds::Merge(), GameSounds::Click(),
+                           GameSounds::GameOver(), GameSounds::Coin(), GameSounds::MainTheme()}) {
+    SCOPED_TRACE(clip->Name());
+    const int frames = clip->Frames();
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(clip->Samples().size(), static_cast<std::size_t>(frames) * clip->Channels());
+    EXPECT_TRUE(clip->Made());
+  }
+}
+
 }  // namespace
 }  // namespace zabo
