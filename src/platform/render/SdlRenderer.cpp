@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zabo {
 namespace {
@@ -14,14 +16,41 @@ Uint8 Channel(float v) {
   return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
+// In the renderer's own pixel format a picture is copied without a conversion of every pixel in
+// every frame (SDL's software renderer draws into the window's format).
+Uint32 NativeFormat(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0 &&
+      SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[0]) &&
+      SDL_BYTESPERPIXEL(info.texture_formats[0]) == 4)
+    return info.texture_formats[0];
+  return SDL_PIXELFORMAT_RGBA32;
+}
+
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Bitmap& pixels) {
-  SDL_Texture* texture = SDL_CreateTexture(
-      renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height());
+  const Uint32 format = NativeFormat(renderer);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC,
+                                           pixels.Width(), pixels.Height());
   if (!texture) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Width() * 4);
+  if (format == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Width() * 4);
+  } else {
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(pixels.Width()) *
+                                        static_cast<std::size_t>(pixels.Height()) * 4);
+    SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(),
+                      pixels.Width() * 4, format, converted.data(), pixels.Width() * 4);
+    SDL_UpdateTexture(texture, nullptr, converted.data(), pixels.Width() * 4);
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
+}
+
+bool Opaque(const Bitmap& pixels) {
+  for (int y = 0; y < pixels.Height(); ++y)
+    for (int x = 0; x < pixels.Width(); ++x)
+      if (pixels.At(x, y).a != 255) return false;
+  return pixels.Width() > 0;
 }
 
 // Whether `dst`, turned by `degrees` about its centre, covers any pixel of `clip`.
@@ -44,10 +73,14 @@ bool Touches(const SDL_FRect& dst, float degrees, const SDL_Rect& clip) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
   white_ = MakeTexture(renderer_, Bitmap(4, 4, {255, 255, 255, 255}));
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+              std::string(info.name) == "software";
 }
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
+  for (auto& [key, turned] : turned_) SDL_DestroyTexture(turned.texture);
   if (white_) SDL_DestroyTexture(white_);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -84,11 +117,20 @@ SDL_Texture* SdlRenderer::TextureFor(const SpritePtr& sprite) {
   SDL_Texture* texture = MakeTexture(renderer_, sprite->Pixels());
   if (!texture) return nullptr;
   // The cache only observes the sprite; the texture goes when nobody else holds it.
-  textures_[sprite->Id()] = {sprite, texture, frame_};
+  textures_[sprite->Id()] = {sprite, texture, frame_, Opaque(sprite->Pixels())};
   return texture;
 }
 
 void SdlRenderer::FreeUnused() {
+  // A turned picture not drawn in the last frames belongs to a piece that moved on.
+  for (auto it = turned_.begin(); it != turned_.end();) {
+    if (it->second.sprite.expired() || frame_ - it->second.lastFrame > 2) {
+      SDL_DestroyTexture(it->second.texture);
+      it = turned_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = textures_.begin(); it != textures_.end();) {
     // Texts change often: a texture unused for a while goes even if its sprite is still cached.
     if (it->second.sprite.expired() || frame_ - it->second.lastFrame > 600) {
@@ -145,6 +187,9 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
                            Channel(item.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+    // An opaque picture drawn whole needs no blending, which the software renderer does slowly.
+    const bool opaque = item.color.a >= 1 && (!item.sprite || textures_[item.sprite->Id()].opaque);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (item.angle == 0) {
       // Upright pieces land on whole pixels, so the slices of a panel meet without a seam.
       const float x0 = std::round(dst.x), y0 = std::round(dst.y);
@@ -154,14 +199,66 @@ void SdlRenderer::Draw(const DrawList& list) {
                  static_cast<int>(item.source.w), static_cast<int>(item.source.h)};
     const SDL_Rect* srcPtr = item.sprite ? &src : nullptr;
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (item.angle == 0 && flip == 0)
+    if (item.angle == 0 && flip == 0) {
       SDL_RenderCopyF(renderer_, texture, srcPtr, &dst);
-    else
+    } else if (software_ && item.sprite) {
+      DrawTurned(item, texture, src, dst, flip, currentClipRect);
+    } else {
       SDL_RenderCopyExF(renderer_, texture, srcPtr, &dst, item.angle, nullptr,
                         static_cast<SDL_RendererFlip>(flip));
+    }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   FreeUnused();
+}
+
+// SDL's software renderer scales and turns a picture anew at every turned copy, which costs many
+// times a plain copy. Turned at the size it is shown, a picture is kept and copied plainly for as
+// long as it lies still at the same angle (a piece at rest does for most frames).
+void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
+                             const SDL_FRect& dst, int flip, const SDL_Rect& clip) {
+  const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  const int angle = static_cast<int>(std::lround(item.angle * 2)) % (360 * 2);  // half degrees
+  const TurnedKey key{item.sprite->Id(), src.x, src.y, src.w, src.h, w, h, angle, flip};
+  auto it = turned_.find(key);
+  if (it == turned_.end()) {
+    const float r = static_cast<float>(angle) / 2 * 3.14159265f / 180;
+    const float cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
+    const int bw = static_cast<int>(std::ceil(w * cs + h * sn)) + 2;
+    const int bh = static_cast<int>(std::ceil(w * sn + h * cs)) + 2;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, NativeFormat(renderer_), SDL_TEXTUREACCESS_TARGET, bw, bh);
+    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+      if (target) SDL_DestroyTexture(target);
+      SDL_RenderCopyExF(renderer_, texture, &src, &dst, item.angle, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+      return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Copied as they are (no blending into the clear picture, which would darken soft edges).
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect at{(bw - w) / 2, (bh - h) / 2, w, h};
+    SDL_RenderCopyEx(renderer_, texture, &src, &at, static_cast<double>(angle) / 2, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    it = turned_.emplace(key, Turned{item.sprite, target, frame_, bw, bh}).first;
+  }
+  Turned& turned = it->second;
+  turned.lastFrame = frame_;
+  SDL_SetTextureColorMod(turned.texture, Channel(item.color.r), Channel(item.color.g),
+                         Channel(item.color.b));
+  SDL_SetTextureAlphaMod(turned.texture, Channel(item.color.a));
+  const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+  const SDL_Rect out{static_cast<int>(std::lround(cx - turned.width / 2.0f)),
+                     static_cast<int>(std::lround(cy - turned.height / 2.0f)), turned.width,
+                     turned.height};
+  SDL_RenderCopy(renderer_, turned.texture, nullptr, &out);
 }
 
 void SdlRenderer::Present() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -11,6 +13,8 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace zabo {
 
@@ -40,6 +44,8 @@ class SdlRenderer {
  private:
   SDL_Texture* TextureFor(const SpritePtr& sprite);
   void FreeUnused();
+  void DrawTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
+                  const SDL_FRect& dst, int flip, const SDL_Rect& clip);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
@@ -48,8 +54,22 @@ class SdlRenderer {
     std::weak_ptr<Sprite> sprite;
     SDL_Texture* texture;
     std::uint64_t lastFrame;
+    bool opaque = false;  // every pixel of the picture is opaque
   };
   std::unordered_map<std::uint64_t, Cached> textures_;
+  struct TurnedKey {
+    std::uint64_t sprite;
+    int srcX, srcY, srcW, srcH, width, height, halfDegrees, flip;
+    auto operator<=>(const TurnedKey&) const = default;
+  };
+  struct Turned {
+    std::weak_ptr<Sprite> sprite;
+    SDL_Texture* texture;
+    std::uint64_t lastFrame;
+    int width, height;
+  };
+  std::map<TurnedKey, Turned> turned_;  // software renderer only
+  bool software_ = false;
   SDL_Texture* white_ = nullptr;
   std::uint64_t frame_ = 0;
 };
