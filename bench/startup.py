@@ -3,8 +3,8 @@
 
 Usage: bench/startup.py [BUILD_DIR] [RUNS]      (default build/release, 15 runs)
 
-The game runs `zabo --frames 1` (the window opens, the title is drawn and presented once, the game
-quits) and the bare program (bench/bare/bare_sdl.cpp: a 540 x 960 window, Noto Sans CJK opened,
+The game runs `zabo --frames 2` (the window opens; the first frame only loads the title, which the
+game does not present; the second frame draws and presents the title; the game quits) and the bare program (bench/bare/bare_sdl.cpp: a 540 x 960 window, Noto Sans CJK opened,
 one Japanese line drawn, one frame presented) runs likewise, taking turns, on SDL's offscreen video
 driver and the dummy sound driver. For each it prints the median wall time from exec to exit and
 the median peak resident memory, then the game's ratios to the bare program. Both times include
@@ -42,7 +42,7 @@ def main():
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
                SDL_FRAMEBUFFER_ACCELERATION="0")
     with tempfile.TemporaryDirectory() as data:
-        game = [os.path.join(build, "src", "zabo"), "--frames", "1", "--data-dir", data,
+        game = [os.path.join(build, "src", "zabo"), "--frames", "2", "--data-dir", data,
                 "--log-level", "error"]
         bare = [os.path.join(build, "bench", "bare", "bare_sdl")]
         results = {"game": ([], []), "bare": ([], [])}

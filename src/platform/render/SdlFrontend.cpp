@@ -237,7 +237,9 @@ void SdlFrontend::Render(Engine& engine) {
   const bool capture =
       offscreen_ && (options_.capture == Capture::EveryFrame || engine.QuitRequested() ||
                      (options_.lastFrame > 0 && frame + 1 >= options_.lastFrame));
-  const bool toWindow = windowRenderer_ && !background_;
+  // A frame whose scene gives way at the start of the next one is not shown: the first picture
+  // on screen is the title, not the empty scene that loads it.
+  const bool toWindow = windowRenderer_ && !background_ && !engine.SceneLoadPending();
   if (!capture && !toWindow) return;
   DrawList list = SceneRenderer::Build(engine);
   if (capture) {
