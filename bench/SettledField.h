@@ -4,6 +4,7 @@
 // and zones are raised by kLift (a taller box of the same width), for the benchmarks.
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,20 @@ class SettledField {
     if (!field_) throw std::runtime_error("the play scene has no MainManager");
     RaiseTheBox();
     Fill(pieces, fillSeed);
+  }
+
+  // Now and then a rain of pieces piles up badly (the timing of the simulated ad network's
+  // answers varies the run a little): another rain is tried before the run is given up, with
+  // the reason in `failure`.
+  static std::unique_ptr<SettledField> Make(int pieces, std::string& failure) {
+    for (unsigned attempt = 0; attempt < 3; ++attempt) {
+      try {
+        return std::make_unique<SettledField>(pieces, 12345 + attempt);
+      } catch (const std::exception& e) {
+        failure = e.what();
+      }
+    }
+    return nullptr;
   }
 
   Engine& GetEngine() { return engine_; }

@@ -166,17 +166,8 @@ int AwakeDynamic(const b2World& world) {
 void BM_PlayFieldStep(benchmark::State& state) {
   Log::SetLevel(LogLevel::Error);
   const int pieces = static_cast<int>(state.range(0));
-  std::unique_ptr<SettledField> field;
-  // Now and then a rain of pieces piles up badly (the timing of the simulated ad network's
-  // answers varies the run a little): another rain is tried before the run is given up.
   std::string failure;
-  for (unsigned attempt = 0; attempt < 3 && !field; ++attempt) {
-    try {
-      field = std::make_unique<SettledField>(pieces, 12345 + attempt);
-    } catch (const std::exception& e) {
-      failure = e.what();
-    }
-  }
+  std::unique_ptr<SettledField> field = SettledField::Make(pieces, failure);
   if (!field) {
     state.SkipWithError(failure.c_str());
     return;

@@ -74,15 +74,8 @@ void BM_RenderFrame(benchmark::State& state) {
   Log::SetLevel(LogLevel::Error);
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
   const int pieces = static_cast<int>(state.range(0));
-  std::unique_ptr<SettledField> field;
   std::string failure;
-  for (unsigned attempt = 0; attempt < 3 && !field; ++attempt) {
-    try {
-      field = std::make_unique<SettledField>(pieces, 12345 + attempt);
-    } catch (const std::exception& e) {
-      failure = e.what();
-    }
-  }
+  std::unique_ptr<SettledField> field = SettledField::Make(pieces, failure);
   if (!field) {
     state.SkipWithError(failure.c_str());
     return;
