@@ -12,6 +12,7 @@
 #include "platform/art/FruitArt.h"
 #include "platform/art/ItemArt.h"
 #include "platform/art/UiArt.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/GameSounds.h"
 #include "platform/render/SdlFrontend.h"
@@ -52,6 +53,9 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
     engine.SetFrontend(frontend_.get());
   }
   AudioDevice::Instance().Open(options_.headless || !options_.sound);
+  // The title's tune is made beside the first frames too; a silent run never makes it.
+  if (AudioDevice::Instance().IsOpen())
+    composer_ = std::jthread([] { GameSounds::MainTheme()->Samples(); });
 
   SceneObject& events = engine.CreateObject("EventSystem");
   events.AddComponent<EventSystem>();

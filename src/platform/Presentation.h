@@ -43,6 +43,7 @@ class Presentation {
   PresentationOptions options_;
   std::unique_ptr<SdlFrontend> frontend_;
   std::jthread painter_;
+  std::jthread composer_;
 };
 
 }  // namespace zabo

@@ -9,6 +9,7 @@
 
 #include "platform/Resources.h"
 #include "platform/art/ArtKit.h"
+#include "platform/art/BakedArt.h"
 
 namespace zabo {
 namespace {
@@ -457,9 +458,13 @@ SpritePtr PaintSprite(int kind, float bodyRadiusPixels, float pixelsPerUnit, flo
   return Sprite::Lazy(
       size, size,
       [kind, size, bodyRadiusPixels] {
-        Painter painter(size, size);
-        FruitPainter(painter, kind, {size / 2.0f, size / 2.0f}, bodyRadiusPixels).Paint();
-        return painter.Finish();
+        return BakedArt::LoadOr(
+            "fruit-" + std::to_string(kind) + "-" + std::to_string(size), size, size,
+            [kind, size, bodyRadiusPixels] {
+              Painter painter(size, size);
+              FruitPainter(painter, kind, {size / 2.0f, size / 2.0f}, bodyRadiusPixels).Paint();
+              return painter.Finish();
+            });
       },
       pixelsPerUnit, {0.5f, 0.5f}, {}, "Fruit " + std::to_string(kind));
 }
@@ -561,6 +566,22 @@ void FruitArt::Prepare() {
   std::vector<std::thread> painters;
   for (const SpritePtr& sprite : sprites) painters.emplace_back([sprite] { sprite->Pixels(); });
   for (std::thread& painter : painters) painter.join();
+}
+
+void FruitArt::Bake() {
+  BakedArt::PaintAlways(true);
+  std::vector<SpritePtr> sprites;
+  for (int kind = 1; kind <= kKinds; ++kind) sprites.push_back(Sprite(kind));
+  for (int kind = 1; kind <= kKinds; ++kind) sprites.push_back(Preview(kind));
+  std::vector<std::thread> painters;
+  for (const SpritePtr& sprite : sprites)
+    painters.emplace_back([sprite] {
+      const int kind = std::stoi(sprite->Name().substr(sprite->Name().find(' ') + 1));
+      sprite->Pixels().SavePng(BakedArt::Folder() + "/fruit-" + std::to_string(kind) + "-" +
+                               std::to_string(sprite->Width()) + ".png");
+    });
+  for (std::thread& painter : painters) painter.join();
+  BakedArt::PaintAlways(false);
 }
 
 void FruitArt::RegisterResources(Resources& resources) {

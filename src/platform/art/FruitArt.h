@@ -39,6 +39,8 @@ class FruitArt {
   // Pictures are painted the first time they are drawn or read; this paints every kind and the
   // previews now, side by side on several threads, so that the first frame does not wait.
   static void Prepare();
+  // Paints every kind and preview into BakedArt's folder, where Sprite and Preview read them.
+  static void Bake();
 
   // Registers "Textures/Fruits/1".."11" and "Next/1".."Next/5"; pictures are made on first use.
   static void RegisterResources(Resources& resources);

@@ -1,12 +1,20 @@
 #include "platform/audio/GameSounds.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/art/BakedArt.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
 
@@ -221,17 +229,85 @@ std::shared_ptr<AudioClip> MakeMainTheme() {
   return mix.Finish("MainTheme", 0.5f, true);
 }
 
+// A clip baked at build time (tools/asset-baker) as 16-bit PCM: empty when there is none or it does
+// not hold exactly `frames` frames of `channels`.
+std::vector<float> LoadBaked(const std::string& name, int channels, int frames) {
+  if (BakedArt::Painting()) return {};
+  const std::string path = BakedArt::Folder() + "/" + name + ".wav";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return {};
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) {
+    Log::Warning("The baked sound " + path + " is unreadable (" + SDL_GetError() +
+                 "); making it anew");
+    return {};
+  }
+  std::vector<float> samples;
+  const std::size_t count = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
+  if (spec.format == AUDIO_S16LSB && spec.channels == channels && spec.freq == kRate &&
+      bytes == count * 2) {
+    samples.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto v = static_cast<std::int16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+      samples[i] = static_cast<float>(v) / 32767;
+    }
+  } else {
+    Log::Warning("The baked sound " + path + " is of another kind or length; making it anew");
+  }
+  SDL_FreeWAV(data);
+  return samples;
+}
+
+void SaveBaked(const AudioClip& clip) {
+  const std::string path = BakedArt::Folder() + "/" + clip.Name() + ".wav";
+  std::ofstream out(path, std::ios::binary);
+  auto put = [&](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  const auto data = static_cast<std::uint32_t>(clip.Samples().size() * 2);
+  const auto channels = static_cast<std::uint32_t>(clip.Channels());
+  out.write("RIFF", 4);
+  put(36 + data, 4);
+  out.write("WAVEfmt ", 8);
+  put(16, 4);
+  put(1, 2);
+  put(channels, 2);
+  put(static_cast<std::uint32_t>(clip.SampleRate()), 4);
+  put(static_cast<std::uint32_t>(clip.SampleRate()) * channels * 2, 4);
+  put(channels * 2, 2);
+  put(16, 2);
+  out.write("data", 4);
+  put(data, 4);
+  for (float s : clip.Samples())
+    put(static_cast<std::uint16_t>(
+            static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))),
+        2);
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
 // The clip's length is the one its maker mixes (Mix rounds the same way); the samples wait for the
-// first play, which a silent run never reaches.
+// first play, which a silent run never reaches, and come from the baked file when there is one.
 template <std::shared_ptr<AudioClip> (*Make)()>
 std::shared_ptr<AudioClip> Once(const char* name, float seconds, bool stereo) {
-  static std::shared_ptr<AudioClip> clip =
-      std::make_shared<AudioClip>(name, kRate, stereo ? 2 : 1, static_cast<int>(seconds * kRate),
-                                  [] { return Make()->Samples(); });
+  static std::shared_ptr<AudioClip> clip = std::make_shared<AudioClip>(
+      name, kRate, stereo ? 2 : 1, static_cast<int>(seconds * kRate), [name, seconds, stereo] {
+        std::vector<float> baked =
+            LoadBaked(name, stereo ? 2 : 1, static_cast<int>(seconds * kRate));
+        return baked.empty() ? Make()->Samples() : baked;
+      });
   return clip;
 }
 
 }  // namespace
+
+void GameSounds::Bake() {
+  BakedArt::PaintAlways(true);
+  for (const auto& clip : {Drop(), Merge(), Click(), GameOver(), Coin(), MainTheme()})
+    SaveBaked(*clip);
+  BakedArt::PaintAlways(false);
+}
 
 std::shared_ptr<AudioClip> GameSounds::Drop() {
   return Once<MakeDrop>("Drop", 0.3f, false);

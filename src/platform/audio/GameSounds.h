@@ -27,6 +27,8 @@ class GameSounds {
   static std::shared_ptr<AudioClip> MainTheme();
 
   static void RegisterResources(Resources& resources);
+  // Writes every clip as 16-bit PCM WAV into BakedArt's folder, where the clips are read from.
+  static void Bake();
 };
 
 }  // namespace zabo
