@@ -109,8 +109,10 @@ SdlFrontend::SdlFrontend(Options options) : options_(std::move(options)) {
     window_ = std::move(window);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    // The dummy driver shows nothing to anyone: its runs go as fast as they can.
-    paced_ = !(info.flags & SDL_RENDERER_PRESENTVSYNC) && driver != "dummy";
+    // Renderers may claim a vsync their window does not have, so every window is paced; where
+    // the display does set the pace, the wait is nothing. The dummy driver shows nothing to
+    // anyone: its runs go as fast as they can.
+    paced_ = driver != "dummy";
     Log::Info("Window on " + driver + " with the " + (info.name ? info.name : "?") + " renderer");
   }
   if (options_.capture != Capture::None)
@@ -261,7 +263,9 @@ void SdlFrontend::Pace() {
   const std::uint64_t frequency = SDL_GetPerformanceFrequency();
   const std::uint64_t period = frequency / 60;
   std::uint64_t now = SDL_GetPerformanceCounter();
-  if (nextFrameAt_ > now) {
+  // A present that waited for the display comes back a little early or late; within 2 ms it is
+  // on time.
+  if (nextFrameAt_ > now + frequency / 500) {
     SDL_Delay(static_cast<Uint32>(((nextFrameAt_ - now) * 1000 + frequency - 1) / frequency));
     now = SDL_GetPerformanceCounter();
   }

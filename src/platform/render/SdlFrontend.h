@@ -71,7 +71,7 @@ class SdlFrontend : public Frontend {
 
  private:
   void Handle(Engine& engine, const void* sdlEvent);
-  // Without vsync, waits for the next sixtieth of a second since the last presented frame.
+  // Waits for the next sixtieth of a second since the last frame (no wait where vsync did it).
   void Pace();
 
   Options options_;
@@ -84,7 +84,7 @@ class SdlFrontend : public Frontend {
   // A frame equal to the one on screen is not drawn again (until the window asks for it).
   DrawList shown_;
   bool shownValid_ = false;
-  bool paced_ = false;             // the display sets no pace (no vsync) and someone watches
+  bool paced_ = false;             // someone watches: at most 60 frames a second
   std::uint64_t nextFrameAt_ = 0;  // performance counter ticks
 };
 
