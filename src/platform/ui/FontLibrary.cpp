@@ -104,8 +104,13 @@ void FontLibrary::Check() {
 
 _TTF_Font* FontLibrary::Font(int fontSize, bool bold) {
   fontSize = std::clamp(fontSize, 1, 1000);
-  auto key = std::make_pair(fontSize, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  // One face per weight, set to the size asked for: each face of a CJK font holds megabytes of
+  // tables, and the screens use many sizes.
+  if (auto it = fonts_.find(bold); it != fonts_.end()) {
+    int& size = sizes_[bold ? 1 : 0];
+    if (size != fontSize && TTF_SetFontSize(it->second, fontSize) == 0) size = fontSize;
+    return it->second;
+  }
   Locate();
   EnsureTtf();
   const FontFile& file = files_[bold ? 1 : 0];
@@ -114,7 +119,8 @@ _TTF_Font* FontLibrary::Font(int fontSize, bool bold) {
     throw FontError("cannot open the font " + file.path + " (" + TTF_GetError() + "). " +
                     kInstallHint);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_[key] = font;
+  fonts_[bold] = font;
+  sizes_[bold ? 1 : 0] = fontSize;
   return font;
 }
 

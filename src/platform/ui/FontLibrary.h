@@ -55,7 +55,8 @@ class FontLibrary : public TextMeasure {
 
   bool located_ = false;
   FontFile files_[2];
-  std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+  std::map<bool, _TTF_Font*> fonts_;  // by weight (bold or not)
+  int sizes_[2] = {0, 0};             // the size each weight's face is set to
 };
 
 }  // namespace zabo
