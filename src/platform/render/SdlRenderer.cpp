@@ -199,10 +199,11 @@ void SdlRenderer::Draw(const DrawList& list) {
                  static_cast<int>(item.source.w), static_cast<int>(item.source.h)};
     const SDL_Rect* srcPtr = item.sprite ? &src : nullptr;
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (item.angle == 0 && flip == 0) {
+    const bool scaled = std::lround(dst.w) != src.w || std::lround(dst.h) != src.h;
+    if (software_ && item.sprite && (item.angle != 0 || flip != 0 || scaled)) {
+      DrawTurned(item, texture, src, dst, flip, opaque, currentClipRect);
+    } else if (item.angle == 0 && flip == 0) {
       SDL_RenderCopyF(renderer_, texture, srcPtr, &dst);
-    } else if (software_ && item.sprite) {
-      DrawTurned(item, texture, src, dst, flip, currentClipRect);
     } else {
       SDL_RenderCopyExF(renderer_, texture, srcPtr, &dst, item.angle, nullptr,
                         static_cast<SDL_RendererFlip>(flip));
@@ -212,11 +213,11 @@ void SdlRenderer::Draw(const DrawList& list) {
   FreeUnused();
 }
 
-// SDL's software renderer scales and turns a picture anew at every turned copy, which costs many
-// times a plain copy. Turned at the size it is shown, a picture is kept and copied plainly for as
-// long as it lies still at the same angle (a piece at rest does for most frames).
+// SDL's software renderer scales and turns a picture anew at every scaled or turned copy, which
+// costs many times a plain copy. Scaled and turned to the size it is shown, a picture is kept and
+// copied plainly for as long as it is shown the same way (a piece at rest, a screen standing).
 void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
-                             const SDL_FRect& dst, int flip, const SDL_Rect& clip) {
+                             const SDL_FRect& dst, int flip, bool opaque, const SDL_Rect& clip) {
   const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   const int angle = static_cast<int>(std::lround(item.angle * 2)) % (360 * 2);  // half degrees
   const TurnedKey key{item.sprite->Id(), src.x, src.y, src.w, src.h, w, h, angle, flip};
@@ -224,12 +225,14 @@ void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const S
   if (it == turned_.end()) {
     const float r = static_cast<float>(angle) / 2 * 3.14159265f / 180;
     const float cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
-    const int bw = static_cast<int>(std::ceil(w * cs + h * sn)) + 2;
-    const int bh = static_cast<int>(std::ceil(w * sn + h * cs)) + 2;
+    const int pad = angle == 0 ? 0 : 2;  // room for the soft edge of a turned picture
+    const int bw = static_cast<int>(std::ceil(w * cs + h * sn)) + pad;
+    const int bh = static_cast<int>(std::ceil(w * sn + h * cs)) + pad;
     SDL_Texture* target =
         SDL_CreateTexture(renderer_, NativeFormat(renderer_), SDL_TEXTUREACCESS_TARGET, bw, bh);
     if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
       if (target) SDL_DestroyTexture(target);
+      SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_RenderCopyExF(renderer_, texture, &src, &dst, item.angle, nullptr,
                         static_cast<SDL_RendererFlip>(flip));
       return;
@@ -246,7 +249,6 @@ void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const S
                      static_cast<SDL_RendererFlip>(flip));
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
     it = turned_.emplace(key, Turned{item.sprite, target, frame_, bw, bh}).first;
   }
   Turned& turned = it->second;
@@ -254,10 +256,16 @@ void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const S
   SDL_SetTextureColorMod(turned.texture, Channel(item.color.r), Channel(item.color.g),
                          Channel(item.color.b));
   SDL_SetTextureAlphaMod(turned.texture, Channel(item.color.a));
+  // Only an upright copy covers its whole box; a turned one has clear corners.
+  SDL_SetTextureBlendMode(turned.texture,
+                          opaque && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
-  const SDL_Rect out{static_cast<int>(std::lround(cx - turned.width / 2.0f)),
-                     static_cast<int>(std::lround(cy - turned.height / 2.0f)), turned.width,
-                     turned.height};
+  const SDL_Rect out =
+      angle == 0 ? SDL_Rect{static_cast<int>(std::lround(dst.x)),
+                            static_cast<int>(std::lround(dst.y)), turned.width, turned.height}
+                 : SDL_Rect{static_cast<int>(std::lround(cx - turned.width / 2.0f)),
+                            static_cast<int>(std::lround(cy - turned.height / 2.0f)), turned.width,
+                            turned.height};
   SDL_RenderCopy(renderer_, turned.texture, nullptr, &out);
 }
 

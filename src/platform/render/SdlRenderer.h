@@ -45,7 +45,7 @@ class SdlRenderer {
   SDL_Texture* TextureFor(const SpritePtr& sprite);
   void FreeUnused();
   void DrawTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
-                  const SDL_FRect& dst, int flip, const SDL_Rect& clip);
+                  const SDL_FRect& dst, int flip, bool opaque, const SDL_Rect& clip);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
