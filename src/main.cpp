@@ -9,6 +9,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "platform/PlatformServices.h"
 #include "platform/Presentation.h"
@@ -29,7 +30,17 @@ int main(int argc, char** argv) {
 
   // Before any save file is opened: two games writing one folder would undo each other's saves.
   if (!o.dataDir.empty()) zabo::DataFolder::Override(o.dataDir);
-  const zabo::DataFolderLock folderLock(zabo::DataFolder::Path());
+  // On the heap, not on main's stack: in the browser main returns before the first frame.
+  struct Session {
+    std::unique_ptr<zabo::DataFolderLock> folderLock;
+    std::unique_ptr<zabo::Engine> engine;
+    std::unique_ptr<zabo::PlatformServices> services;
+    std::unique_ptr<zabo::Presentation> presentation;
+    int status = 0;
+  };
+  auto session = std::make_shared<Session>();
+  session->folderLock = std::make_unique<zabo::DataFolderLock>(zabo::DataFolder::Path());
+  const zabo::DataFolderLock& folderLock = *session->folderLock;
   if (folderLock.GetState() == zabo::DataFolderLock::State::HeldElsewhere) {
     std::cerr << "zabo: " << folderLock.Problem() << "\n";
     return 2;
@@ -43,14 +54,15 @@ int main(int argc, char** argv) {
   // Without a window nothing paces the frames: a headless run plays 60 frames per game second as
   // fast as it can, instead of spinning through millions of tiny real-time frames.
   if (o.headless && !o.dt) config.fixedFrameTime = 1.0f / 60;
-  zabo::Engine engine(config);
+  session->engine = std::make_unique<zabo::Engine>(config);
+  zabo::Engine& engine = *session->engine;
   zabo::PlatformOptions platform;
   platform.dataDir = o.dataDir;
   platform.language = o.lang;
   platform.ads = o.ads;
   platform.openBrowser = !o.headless;
-  zabo::PlatformServices services(engine, platform);
-  services.Install(engine.ProjectContainer());
+  session->services = std::make_unique<zabo::PlatformServices>(engine, platform);
+  session->services->Install(engine.ProjectContainer());
   zabo::SetUpGame(engine, {o.autoplay, o.games, o.houseAd});
   const std::string first = o.scene.empty() ? "Boot" : o.scene;
   if (!engine.HasScene(first)) {
@@ -63,9 +75,8 @@ int main(int argc, char** argv) {
   look.headless = o.headless;
   look.screenshot = o.screenshot;
   look.frames = o.frames;
-  std::unique_ptr<zabo::Presentation> presentation;
   try {
-    presentation = std::make_unique<zabo::Presentation>(engine, look);
+    session->presentation = std::make_unique<zabo::Presentation>(engine, look);
   } catch (const zabo::NoDisplayError& e) {
     std::cerr << "zabo: cannot open a window: " << e.what() << "\n"
               << "zabo: there seems to be no display; run with --headless to play without a window"
@@ -77,17 +88,19 @@ int main(int argc, char** argv) {
   }
 
   engine.LoadScene(first);
-  engine.Run(o.frames);
-  const std::string summary = engine.Summary();  // before the shutdown takes the scene away
-  engine.Shutdown();
-  // A run ended by a signal still ends in order, but says so the way shells expect.
-  int status = zabo::QuitSignals::Received() ? 128 + zabo::QuitSignals::Received() : 0;
-  try {
-    presentation->Finish();
-  } catch (const std::exception& e) {
-    std::cerr << "zabo: " << e.what() << "\n";
-    status = 1;
-  }
-  std::cout << summary << std::endl;
-  return status;
+  zabo::FrameLoop::Run(engine, o.frames, [session] {
+    zabo::Engine& engine = *session->engine;
+    const std::string summary = engine.Summary();  // before the shutdown takes the scene away
+    engine.Shutdown();
+    // A run ended by a signal still ends in order, but says so the way shells expect.
+    session->status = zabo::QuitSignals::Received() ? 128 + zabo::QuitSignals::Received() : 0;
+    try {
+      session->presentation->Finish();
+    } catch (const std::exception& e) {
+      std::cerr << "zabo: " << e.what() << "\n";
+      session->status = 1;
+    }
+    std::cout << summary << std::endl;
+  });
+  return session->status;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/DataFolder.h"
+#include "platform/DecimalText.h"
 #include "platform/Presentation.h"
 #include "promo/HouseAdService.h"
 
@@ -33,7 +34,7 @@ float FrameTime(const std::string& option, const std::string& text) {
   constexpr double kMin = 0.0001, kMax = 1.0;
   double value = 0;
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const auto [stop, error] = DoubleFromChars(text.data(), end, value);
   // Written so that NaN fails too: it compares false with everything.
   const bool inRange = std::isfinite(value) && value >= kMin && value <= kMax;
   if (text.empty() || error != std::errc() || stop != end || !inRange)

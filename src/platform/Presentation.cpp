@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SimulatedAdScreen.h"
+#include "platform/Threading.h"
 #include "platform/art/FruitArt.h"
 #include "platform/art/ItemArt.h"
 #include "platform/art/UiArt.h"
@@ -40,7 +41,8 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
   if (draws) {
     FontLibrary::Shared().Check();  // a missing font is better told now than mid-game
     // The fruits paint beside the first frames: the title waits only for the kinds it shows.
-    painter_ = std::jthread(&FruitArt::Prepare);
+    // Without threads each fruit paints when first shown.
+    if constexpr (kThreads) painter_ = JoiningThread(&FruitArt::Prepare);
   }
 
   if (draws) {
@@ -54,8 +56,9 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
   }
   AudioDevice::Instance().Open(options_.headless || !options_.sound);
   // The title's tune is made beside the first frames too; a silent run never makes it.
-  if (AudioDevice::Instance().IsOpen())
-    composer_ = std::jthread([] { GameSounds::MainTheme()->Samples(); });
+  // Without threads it is made when first played.
+  if (kThreads && AudioDevice::Instance().IsOpen())
+    composer_ = JoiningThread([] { GameSounds::MainTheme()->Samples(); });
 
   SceneObject& events = engine.CreateObject("EventSystem");
   events.AddComponent<EventSystem>();

@@ -2,7 +2,8 @@
 
 #include <memory>
 #include <string>
-#include <thread>
+
+#include "platform/Threading.h"
 
 namespace zabo {
 
@@ -42,8 +43,8 @@ class Presentation {
   Engine& engine_;
   PresentationOptions options_;
   std::unique_ptr<SdlFrontend> frontend_;
-  std::jthread painter_;
-  std::jthread composer_;
+  JoiningThread painter_;
+  JoiningThread composer_;
 };
 
 }  // namespace zabo

@@ -9,6 +9,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Threading.h"
 
 namespace zabo {
 namespace {
@@ -126,6 +127,11 @@ struct SimulatedAdNetwork::Core {
       released = true;
     }
     if (!released) return;
+    if constexpr (!kThreads) {
+      lock.unlock();
+      RunReadyJobs();
+      return;
+    }
     wake.notify_one();
     if (!idle.wait_for(lock, kMostWaitForWorker,
                        [this] { return stop || (jobs.empty() && runningJobs == 0); }))
@@ -152,6 +158,20 @@ struct SimulatedAdNetwork::Core {
       lock.lock();
       --runningJobs;
       if (jobs.empty() && runningJobs == 0) idle.notify_all();
+    }
+  }
+
+  // Without a worker thread the frame loop runs the jobs that are due; those they post wait for
+  // the next frame, so a job that posts itself cannot hold the frame.
+  void RunReadyJobs() {
+    std::unique_lock lock(mutex);
+    for (std::size_t left = jobs.size(); left > 0 && !stop && !jobs.empty(); --left) {
+      if (jobs.begin()->first.first > Clock::now()) break;
+      auto job = std::move(jobs.begin()->second);
+      jobs.erase(jobs.begin());
+      lock.unlock();
+      Engine::Guard("an ad network callback", job);
+      lock.lock();
     }
   }
 
@@ -346,7 +366,7 @@ class SimBanner final : public BannerView {
 SimulatedAdNetwork::SimulatedAdNetwork(Options options) : core_(std::make_shared<Core>()) {
   core_->options = options;
   core_->mode = options.mode;
-  core_->worker = std::thread([core = core_.get()] { core->Work(); });
+  if constexpr (kThreads) core_->worker = std::thread([core = core_.get()] { core->Work(); });
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
@@ -480,6 +500,7 @@ void SimulatedAdNetwork::AttachTo(Engine& engine, AdClock clock) {
     const float seconds = engine.GetTime().unscaledDeltaTime;
     core->Advance(seconds);
     if (core->onGameClock) core->RunDueJobs(seconds);
+    if constexpr (!kThreads) core->RunReadyJobs();
   });
   // A real full-screen ad takes the Back key for itself, as it takes every tap.
   engine.GetInput().AddBackBlocker([weak = std::weak_ptr<Core>(core_)] {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+#include "platform/Coroutine.h"
 
 namespace zabo {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/DecimalText.h"
 #include "platform/JsonDecoder.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -45,7 +46,7 @@ std::optional<double> ReadNumber(std::string_view text) {
   if (text.starts_with('+')) text.remove_prefix(1);
   double value = 0;
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+  const auto [stop, error] = DoubleFromChars(text.data(), end, value, std::chars_format::fixed);
   if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
     return std::nullopt;
   return value;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/Log.h"
+#include "platform/Threading.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
@@ -40,7 +41,11 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {
   const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
   const bool userChose = asked && *asked;
   std::error_code ec;
+#ifdef __EMSCRIPTEN__
+  const bool noGpu = false;  // the page's canvas always has WebGL, drawn by the GPU or not
+#else
   const bool noGpu = !std::filesystem::exists("/dev/dri", ec);
+#endif
   SDL_Renderer* renderer = nullptr;
   if (userChose || !noGpu) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -111,8 +116,9 @@ SdlFrontend::SdlFrontend(Options options) : options_(std::move(options)) {
     SDL_GetRendererInfo(renderer, &info);
     // Renderers may claim a vsync their window does not have, so every window is paced; where
     // the display does set the pace, the wait is nothing. The dummy driver shows nothing to
-    // anyone: its runs go as fast as they can.
-    paced_ = driver != "dummy";
+    // anyone: its runs go as fast as they can. The browser paces the page's frames itself, and
+    // a wait there would only spin.
+    paced_ = driver != "dummy" && kThreads;
     Log::Info("Window on " + driver + " with the " + (info.name ? info.name : "?") + " renderer");
   }
   if (options_.capture != Capture::None)
@@ -217,7 +223,7 @@ void SdlFrontend::PollEvents(Engine& engine) {
   // In the background nothing is drawn and nothing presents at the display's pace: rest a
   // little instead of spinning. (SDL_WaitEventTimeout without an event struct loses later
   // events in SDL 2.26, so a plain delay it is.)
-  if (background_) SDL_Delay(50);
+  if (background_ && kThreads) SDL_Delay(50);
 }
 
 void SdlFrontend::RequestQuit(Engine& engine) {

@@ -1,0 +1,52 @@
+# The browser build (the "web" preset): the libraries come from the prefix that
+# scripts/setup-web.sh builds from Debian's sources, as static libraries.
+# SDL_image decodes PNG and JPEG with its own stb_image here, yet its package file still asks
+# for libpng and libjpeg.
+add_library(PNG::PNG INTERFACE IMPORTED)
+add_library(JPEG::JPEG INTERFACE IMPORTED)
+find_package(SDL2 REQUIRED)
+find_package(SDL2_ttf REQUIRED)
+find_package(SDL2_image REQUIRED)
+find_package(SDL2_mixer REQUIRED)
+if(NOT TARGET SDL2::SDL2)
+  add_library(SDL2::SDL2 ALIAS SDL2::SDL2-static)
+endif()
+foreach(lib SDL2_ttf SDL2_image SDL2_mixer)
+  if(NOT TARGET ${lib}::${lib})
+    add_library(${lib}::${lib} ALIAS ${lib}::${lib}-static)
+  endif()
+endforeach()
+# One thread: no -pthread, so that any static host can serve the page.
+add_library(Threads::Threads INTERFACE IMPORTED)
+
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# Makes `target` a page: zabo.html with zabo.js, zabo.wasm and zabo.data (the assets and the
+# font at the paths the desktop build reads them from).
+function(zabo_web_page target)
+  set(shell ${PROJECT_SOURCE_DIR}/web/shell.html)
+  set(font /usr/share/fonts/opentype/noto)
+  set_target_properties(${target} PROPERTIES SUFFIX ".html" LINK_DEPENDS ${shell})
+  target_link_options(${target} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sMINIFY_HTML=0
+    -sMIN_WEBGL_VERSION=1
+    -sEXIT_RUNTIME=0
+    # SDL's audio built outside emscripten's ports needs these two; in a file, as the make
+    # files would mangle their '$'.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-funcs.json
+    "-sEXPORTED_RUNTIME_METHODS=['callMain']"
+    "SHELL:--shell-file ${shell}"
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@${PROJECT_SOURCE_DIR}/assets"
+    "SHELL:--preload-file ${font}/NotoSansCJK-Regular.ttc@${font}/NotoSansCJK-Regular.ttc"
+    "SHELL:--preload-file ${font}/NotoSansCJK-Bold.ttc@${font}/NotoSansCJK-Bold.ttc")
+  # The page alone, in the folder that gets served: build/web/page.
+  set(page ${CMAKE_BINARY_DIR}/page)
+  set(dir $<TARGET_FILE_DIR:${target}>)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${page}
+    COMMAND ${CMAKE_COMMAND} -E copy ${dir}/${target}.html ${page}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${dir}/${target}.js ${dir}/${target}.wasm ${dir}/${target}.data
+            ${page})
+endfunction()
