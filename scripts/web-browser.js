@@ -1,0 +1,164 @@
+#!/usr/bin/env node
+// Drives Debian's headless Chromium over its DevTools protocol, as a phone would hold the page:
+// a 390 x 844 touch screen at 3 device pixels per CSS pixel. Usage:
+//   node scripts/web-browser.js URL [--profile DIR] [--tap X,Y]... [--wait-for REGEX]
+//        [--screenshot FILE] [--settle MS] [--timeout S]
+// Taps come one after the other (--settle ms apart, after the first frame and before each
+// screenshot); --screenshot may follow any tap. With --wait-for it waits for a console line
+// that matches and prints it as "matched: LINE". Every console line goes to stdout; any uncaught
+// error or console error fails the run (exit 1), as does the time running out.
+'use strict';
+const { spawn } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const WebSocket = require('ws');
+
+function parseArgs(argv) {
+  const o = { url: null, profile: null, steps: [], waitFor: null, settle: 700, timeout: 120 };
+  for (let i = 0; i < argv.length; ++i) {
+    const a = argv[i];
+    const next = () => {
+      if (i + 1 >= argv.length) throw new Error(a + ' needs a value');
+      return argv[++i];
+    };
+    if (a === '--profile') o.profile = next();
+    else if (a === '--tap') o.steps.push({ tap: next().split(',').map(Number) });
+    else if (a === '--screenshot') o.steps.push({ screenshot: next() });
+    else if (a === '--wait-for') o.waitFor = new RegExp(next());
+    else if (a === '--settle') o.settle = Number(next());
+    else if (a === '--timeout') o.timeout = Number(next());
+    else if (!o.url) o.url = a;
+    else throw new Error('unknown argument ' + a);
+  }
+  if (!o.url) throw new Error('no URL given');
+  return o;
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+async function main() {
+  const o = parseArgs(process.argv.slice(2));
+  const profile = o.profile || fs.mkdtempSync(path.join(os.tmpdir(), 'zabo-chromium-'));
+  const chrome = spawn('chromium', [
+    '--headless=new', '--no-sandbox', '--no-first-run', '--no-default-browser-check',
+    '--disable-gpu-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    '--autoplay-policy=no-user-gesture-required', '--remote-debugging-address=127.0.0.1',
+    '--remote-debugging-port=0', '--user-data-dir=' + profile, '--window-size=390,844',
+    'about:blank',
+  ], { stdio: ['ignore', 'ignore', 'pipe'] });
+  let failed = null;
+  const fail = (why) => { if (!failed) failed = why; };
+  const timer = setTimeout(() => fail('timed out after ' + o.timeout + ' s'), o.timeout * 1000);
+
+  try {
+    const endpoint = await new Promise((resolve, reject) => {
+      let text = '';
+      chrome.stderr.on('data', (d) => {
+        text += d;
+        const m = /DevTools listening on (ws:\/\/\S+)/.exec(text);
+        if (m) resolve(m[1]);
+      });
+      chrome.on('exit', (code) => reject(new Error('chromium ended (' + code + '): ' + text)));
+    });
+    const ws = new WebSocket(endpoint, { perMessageDeflate: false });
+    await new Promise((r, j) => { ws.on('open', r); ws.on('error', j); });
+    let nextId = 1;
+    const pending = new Map();
+    const listeners = [];
+    ws.on('message', (data) => {
+      const msg = JSON.parse(data);
+      if (msg.id && pending.has(msg.id)) {
+        const { resolve, reject } = pending.get(msg.id);
+        pending.delete(msg.id);
+        if (msg.error) reject(new Error(JSON.stringify(msg.error)));
+        else resolve(msg.result);
+      } else if (msg.method) {
+        for (const l of listeners) l(msg);
+      }
+    });
+    let sessionId;
+    const send = (method, params = {}, session = sessionId) => new Promise((resolve, reject) => {
+      const id = nextId++;
+      pending.set(id, { resolve, reject });
+      ws.send(JSON.stringify({ id, method, params, sessionId: session }));
+    });
+
+    const { targetId } = await send('Target.createTarget', { url: 'about:blank' }, undefined);
+    ({ sessionId } = await send('Target.attachToTarget', { targetId, flatten: true }, undefined));
+
+    const lines = [];
+    let matched = null;
+    listeners.push((msg) => {
+      if (msg.sessionId !== sessionId) return;
+      if (msg.method === 'Runtime.consoleAPICalled') {
+        const text = msg.params.args.map((a) => (a.value !== undefined ? a.value : a.description)).join(' ');
+        console.log('console.' + msg.params.type + ': ' + text);
+        lines.push(text);
+        if (msg.params.type === 'error' || msg.params.type === 'assert') fail('console error: ' + text);
+        if (o.waitFor && !matched && o.waitFor.test(text)) matched = text;
+      } else if (msg.method === 'Runtime.exceptionThrown') {
+        const d = msg.params.exceptionDetails;
+        fail('uncaught: ' + (d.exception && d.exception.description ? d.exception.description : d.text));
+      } else if (msg.method === 'Log.entryAdded' && msg.params.entry.level === 'error') {
+        // The page asks for no icon; a missing one is no fault of the game.
+        if (!/favicon/.test(msg.params.entry.url || '')) fail('browser error: ' + msg.params.entry.text);
+      }
+    });
+    await send('Runtime.enable');
+    await send('Log.enable');
+    await send('Page.enable');
+    await send('Emulation.setDeviceMetricsOverride',
+      { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+    await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    const started = Date.now();
+    await send('Page.navigate', { url: o.url });
+
+    // The first frame: the loading text is gone once the game runs.
+    for (;;) {
+      if (failed) throw new Error(failed);
+      const r = await send('Runtime.evaluate', {
+        expression: '!!window.Module && Module.calledRun === true && !document.getElementById("status")',
+        returnByValue: true,
+      });
+      if (r.result.value) break;
+      await sleep(50);
+    }
+    console.log('started: ' + (Date.now() - started) + ' ms');
+    await sleep(o.settle);
+
+    for (const step of o.steps) {
+      if (failed) throw new Error(failed);
+      if (step.tap) {
+        const [x, y] = step.tap;
+        await send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+        await sleep(60);
+        await send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await sleep(o.settle);
+      } else if (step.screenshot) {
+        const shot = await send('Page.captureScreenshot', { format: 'png' });
+        fs.writeFileSync(step.screenshot, Buffer.from(shot.data, 'base64'));
+        console.log('screenshot: ' + step.screenshot);
+      }
+    }
+    if (o.waitFor) {
+      while (!matched && !failed) await sleep(100);
+      if (matched) console.log('matched: ' + matched);
+    }
+    if (failed) throw new Error(failed);
+    await send('Browser.close', {}, undefined).catch(() => {});
+  } finally {
+    clearTimeout(timer);
+    if (chrome.exitCode === null) {
+      const ended = new Promise((r) => chrome.on('exit', r));
+      chrome.kill('SIGTERM');
+      await Promise.race([ended, sleep(5000)]);
+    }
+    if (!o.profile) fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().then(() => process.exit(0), (e) => {
+  console.error('web-browser: ' + e.message);
+  process.exit(1);
+});
