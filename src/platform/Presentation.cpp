@@ -40,9 +40,17 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
   const bool draws = !options_.headless || !options_.screenshot.empty();
   if (draws) {
     FontLibrary::Shared().Check();  // a missing font is better told now than mid-game
-    // The fruits paint beside the first frames: the title waits only for the kinds it shows.
-    // Without threads each fruit paints when first shown.
-    if constexpr (kThreads) painter_ = JoiningThread(&FruitArt::Prepare);
+    // Once the title is up, the other fruits are read beside the next frames, so that neither
+    // start-up nor the play field's first frame waits for them (the service owns the thread with
+    // the presentation, whichever of them goes last). Without threads each fruit is read when
+    // first shown.
+    if constexpr (kThreads) {
+      painter_ = std::make_shared<JoiningThread>();
+      engine.AddFrameService([painter = painter_, &engine] {
+        if (painter->joinable() || engine.GetTime().frameCount < 2) return;
+        *painter = JoiningThread(&FruitArt::Prepare);
+      });
+    }
   }
 
   if (draws) {

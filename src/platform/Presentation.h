@@ -43,7 +43,7 @@ class Presentation {
   Engine& engine_;
   PresentationOptions options_;
   std::unique_ptr<SdlFrontend> frontend_;
-  JoiningThread painter_;
+  std::shared_ptr<JoiningThread> painter_;
   JoiningThread composer_;
 };
 
