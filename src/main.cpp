@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   platform.openBrowser = !o.headless;
   session->services = std::make_unique<zabo::PlatformServices>(engine, platform);
   session->services->Install(engine.ProjectContainer());
-  zabo::SetUpGame(engine, {o.autoplay, o.games, o.houseAd});
+  zabo::SetUpGame(engine, {o.autoplay, o.games, o.houseAd, o.randomBot, o.mode});
   const std::string first = o.scene.empty() ? "Boot" : o.scene;
   if (!engine.HasScene(first)) {
     std::cerr << "--scene: there is no scene \"" << first << "\"\n";

@@ -2,6 +2,7 @@
 
 #include "app/BackStack.h"
 #include "app/DialogView.h"
+#include "app/DropPlanner.h"
 #include "app/MenuDialog.h"
 #include "app/TitlePresenter.h"
 #include "app/TitleView.h"
@@ -67,7 +68,9 @@ void AutoplayBot::PlayField() {
   }
   // Anywhere across the drop window, which spans the glass from wall to wall.
   const float reach = MainManager::kDropWindow - 0.05f;
-  if (aimedFrames_ == 0) aimX_ = engine.GetRandom().Range(-reach, reach);
+  if (aimedFrames_ == 0)
+    aimX_ = aim_ == Aim::Random ? engine.GetRandom().Range(-reach, reach)
+                                : DropPlanner::BestAim(*field, engine.GetRandom());
   const Vec2 pointer = PlayView::WorldToPointer(engine, {aimX_, MainManager::kHoldHeight, 0});
   if (++aimedFrames_ < kAimFrames) {
     // Glides to its aim rather than jumping there, as a finger would.

@@ -13,8 +13,9 @@ class Button;
 
 // A simple player for headless runs and demos. On the title it declines a review question and
 // closes a house ad, then presses start and picks a mode, Normal and Item by turns. Whenever the
-// play field waits for a drop, it glides the pointer to an x drawn from the engine's random
-// generator and lets go; when a game is over it presses on through the finish panel, the ad, the
+// play field waits for a drop, it glides the pointer to its aim and lets go: the careful bot aims
+// where the landing looks best (DropPlanner), the random one at an x drawn from the engine's
+// random generator; when a game is over it presses on through the finish panel, the ad, the
 // result and the reward dialog, back to the title. Between games it runs its errands (BotShopper),
 // and in an Item-mode game it spends an item (BotItemUser). A message dialog, whenever one is up,
 // it answers with No (a question) or OK. It lives on a persistent object, so it keeps playing
@@ -26,6 +27,9 @@ class AutoplayBot : public Component {
   static constexpr int kAimFrames = 24;
   // And it reads each screen for a moment (real time: the game is frozen by then).
   static constexpr float kReadSeconds = 0.8f;
+
+  enum class Aim { Careful, Random };
+  explicit AutoplayBot(Aim aim = Aim::Careful) : aim_(aim) {}
 
  protected:
   void OnUpdate() override;
@@ -40,6 +44,7 @@ class AutoplayBot : public Component {
   // Presses and releases on the middle of the button, as a tap does.
   void Tap(Button& button);
 
+  Aim aim_;
   int aimedFrames_ = 0;
   float aimX_ = 0;
   float reading_ = 0;

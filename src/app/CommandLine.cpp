@@ -100,7 +100,21 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
   text("--screenshot", o.screenshot,
        "Write the last frame as PNG at quit; the name ends in .png and its folder must exist")
       ->type_name("FILE.png");
-  app.add_flag("--autoplay", o.autoplay, "Let a simple bot play");
+  // An optional value: --autoplay alone takes the careful bot.
+  app.add_option_function<std::string>(
+         "--autoplay",
+         [&o](const std::string& value) {
+           if (!value.empty() && value != "good" && value != "random")
+             throw CLI::ValidationError("--autoplay",
+                                        "expected good or random, got \"" + value + "\"");
+           o.randomBot = value == "random";
+         },
+         "Let a bot play: good (the default) aims where the landing looks best, random anywhere")
+      ->type_name("[good|random]")
+      ->expected(0, 1)
+      ->default_str("good");
+  app.add_option("--mode", o.mode, "The mode of a game started with --scene MainScene")
+      ->check(CLI::IsMember({"normal", "item"}));
   auto* games =
       app.add_option_function<std::string>(
              "--games",
@@ -134,6 +148,7 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
     app.exit(e);
     return kBadUsage;
   }
+  o.autoplay = app.count("--autoplay") > 0;
   // A run that starts inside a scene is there to try that scene: its bot plays one game.
   if (o.autoplay && games->count() == 0 && !o.scene.empty() && o.scene != "Boot") o.games = 1;
   return o;

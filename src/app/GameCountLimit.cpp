@@ -17,6 +17,9 @@ void GameCountLimit::OnUpdate() {
     ++ended_;
     lastScore_ = field->GetScore();
     lastWatermelons_ = field->GetWatermelonCount();
+    lastDrops_ = field->dropCount;
+    lastLargestKind_ = field->largestKind;
+    lastSeconds_ = field->playSeconds;
     Log::Info("Game " + std::to_string(ended_) +
               " ended: score=" + std::to_string(field->GetScore()));
   }

@@ -19,6 +19,9 @@ class GameCountLimit : public Component {
   // The end of the game counted last, for the run's summary once its scene is gone.
   int LastScore() const { return lastScore_; }
   int LastWatermelons() const { return lastWatermelons_; }
+  int LastDrops() const { return lastDrops_; }
+  int LastLargestKind() const { return lastLargestKind_; }
+  float LastSeconds() const { return lastSeconds_; }
 
  protected:
   void OnUpdate() override;
@@ -28,6 +31,9 @@ class GameCountLimit : public Component {
   int ended_ = 0;
   int lastScore_ = 0;
   int lastWatermelons_ = 0;
+  int lastDrops_ = 0;
+  int lastLargestKind_ = 0;
+  float lastSeconds_ = 0;
   Ref<MainManager> watched_;  // the field of the scene, looked up once there is one
   Ref<MainManager> counted_;  // the field whose game was counted last
 };

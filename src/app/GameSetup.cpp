@@ -1,11 +1,13 @@
 #include "app/GameSetup.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "ads/AdMobInitializer.h"
 #include "app/AutoplayBot.h"
 #include "app/GameCountLimit.h"
+#include "app/GameSettings.h"
 #include "app/SaveNoticePresenter.h"
 #include "app/ZaboProjectInstaller.h"
 #include "platform/Engine.h"
@@ -55,13 +57,35 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
     return save ? "coins=" + std::to_string(save->GetMoney()) : std::string();
   });
 
+  // Added last: tools read the line's first keys by place.
+  engine.AddSummary([&engine, gamesRef]() -> std::string {
+    auto line = [](int drops, int largest, float seconds) {
+      char text[96];
+      std::snprintf(text, sizeof text, "drops=%d largest_kind=%d seconds=%.2f", drops, largest,
+                    static_cast<double>(seconds));
+      return std::string(text);
+    };
+    if (const MainManager* field = engine.FindObjectOfType<MainManager>())
+      return line(field->dropCount, field->largestKind, field->playSeconds);
+    if (gamesRef && gamesRef->GamesEnded() > 0)
+      return line(gamesRef->LastDrops(), gamesRef->LastLargestKind(), gamesRef->LastSeconds());
+    return {};
+  });
+
   SceneObject& notices = engine.CreateObject("Save Notices");
   notices.AddComponent<SaveNoticePresenter>();
   engine.DontDestroyOnLoad(notices);
 
+  if (options.mode == "normal" || options.mode == "item") {
+    const auto mode =
+        options.mode == "item" ? GameSettings::GameMode::Item : GameSettings::GameMode::Normal;
+    engine.AddProjectInstaller([mode](Container& c) { c.Resolve<GameSettings>()._GameMode(mode); });
+  }
+
   if (options.autoplay) {
     SceneObject& bot = engine.CreateObject("Autoplay Bot");
-    bot.AddComponent<AutoplayBot>();
+    bot.AddComponent<AutoplayBot>(options.randomBot ? AutoplayBot::Aim::Random
+                                                    : AutoplayBot::Aim::Careful);
     engine.DontDestroyOnLoad(bot);
   }
 }

@@ -20,6 +20,8 @@ struct RunOptions {
   std::string ads = "fill";
   std::string screenshot;  // empty: none
   bool autoplay = false;
+  bool randomBot = false;  // --autoplay random
+  std::string mode;        // empty: as the menu leaves it
   int games = 0;
   std::string logLevel = "info";
   std::string houseAd;  // empty: the production service; "local" or HOST:PORT

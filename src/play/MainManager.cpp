@@ -43,6 +43,8 @@ void MainManager::OnStart() {
 void MainManager::OnUpdate() {
   mouseWorldPos = PlayView::PointerInWorld(GetEngine());
   nowRepublicPosition = std::clamp(mouseWorldPos.x, -nowBreadAutoLimit, nowBreadAutoLimit);
+  if (gameState == GameState::MOVE || gameState == GameState::DROP)
+    playSeconds += GetEngine().GetTime().deltaTime;
   switch (gameState) {
     case GameState::MOVE:
       MoveState();
@@ -64,6 +66,8 @@ void MainManager::MoveState() {
   if (GetEngine().GetInput().ReleasedThisFrame() && -kDropWindow < mouseWorldPos.x &&
       mouseWorldPos.x < kDropWindow && CanDrop()) {
     nowBreadController->SetRepublicInit();
+    ++dropCount;
+    largestKind = std::max(largestKind, nowBreadController->GetRepublicNmber());
     gameState = GameState::DROP;
     OnDropped.Raise();
   }
@@ -207,7 +211,10 @@ bool MainManager::MergePiece(int i, int j, std::vector<int>& tmpDeleteIDNumber) 
 
   if (kind == GameConstants::MaxBreadNumber - 1) watermelonCount += 1;
   SetExplosion(Object().Position(), kExplosionForce, kExplosionRadius, idA, idB);
-  if (kind != GameConstants::MaxBreadNumber) a->SetNextRepublic((pi + pj) * 0.5f);
+  if (kind != GameConstants::MaxBreadNumber) {
+    a->SetNextRepublic((pi + pj) * 0.5f);
+    largestKind = std::max(largestKind, kind + 1);
+  }
   AddScore(a->GetScore());
   OnMerged.Raise(kind);
   return true;

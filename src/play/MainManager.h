@@ -61,6 +61,11 @@ class MainManager : public Component {
   std::vector<BreadPiece> breadPieceList;
   GameState gameState = GameState::MOVE;
   int watermelonCount = 0;
+  // For the run's summary: drops made, the largest kind on the field so far and the game time
+  // played.
+  int dropCount = 0;
+  int largestKind = 0;
+  float playSeconds = 0;
 
   int GetMasterIDNumber(BreadController& inputRepublicController);
   void AddScore(int inputScore);

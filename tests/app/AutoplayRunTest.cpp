@@ -11,11 +11,12 @@ namespace zabo::test {
 namespace {
 
 // The bot plays from the title: start, a mode, the game, the end screens, the reward, and back.
+// The random bot earns too little on this seed to spend any of it between the games.
 TEST(AutoplayRunTest, TwoGamesEndOnTheTitleWithBothRewardsSaved) {
   TempFolder data;
   int status = 0;
   const std::string output = RunZabo(
-      "--headless --autoplay --games 2 --seed 5 --dt 0.0166667 --frames 100000 "
+      "--headless --autoplay random --games 2 --seed 5 --dt 0.0166667 --frames 100000 "
       "--data-dir " +
           data.Path().string(),
       status);
