@@ -16,8 +16,10 @@
 #include "platform/QuitSignals.h"
 #include "platform/render/SdlFrontend.h"
 #include "platform/ui/FontLibrary.h"
+#include "sim/SimCommand.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "sim") return zabo::SimCommand::Run(argc - 1, argv + 1);
   auto parsed = zabo::CommandLine::Parse(argc, argv);
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const zabo::RunOptions& o = std::get<zabo::RunOptions>(parsed);

@@ -68,9 +68,11 @@ void AutoplayBot::PlayField() {
   }
   // Anywhere across the drop window, which spans the glass from wall to wall.
   const float reach = MainManager::kDropWindow - 0.05f;
-  if (aimedFrames_ == 0)
-    aimX_ = aim_ == Aim::Random ? engine.GetRandom().Range(-reach, reach)
-                                : DropPlanner::BestAim(*field, engine.GetRandom());
+  // The careful bot looks again halfway through its aim: the last drop may still be rolling when
+  // the next fruit comes to hand.
+  if (aim_ == Aim::Random && aimedFrames_ == 0) aimX_ = engine.GetRandom().Range(-reach, reach);
+  if (aim_ == Aim::Careful && (aimedFrames_ == 0 || aimedFrames_ == kAimFrames / 2))
+    aimX_ = DropPlanner::BestAim(*field, engine.GetRandom());
   const Vec2 pointer = PlayView::WorldToPointer(engine, {aimX_, MainManager::kHoldHeight, 0});
   if (++aimedFrames_ < kAimFrames) {
     // Glides to its aim rather than jumping there, as a finger would.

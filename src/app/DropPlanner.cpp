@@ -18,36 +18,36 @@ constexpr float kTouchSlack = 0.08f;
 
 }  // namespace
 
-DropPlanner::Landing DropPlanner::Land(const std::vector<Piece>& pieces, float radius, float aim) {
+DropPlanner::Landing DropPlanner::Land(const std::vector<Piece>& pieces, float radius, float x) {
   // The fruit falls straight down and stops on the first piece in its way.
-  Landing at{PlayFieldLayout::kFloorTop + radius, -1};
+  Landing at{x, PlayFieldLayout::kFloorTop + radius, -1};
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Piece& p = pieces[i];
-    const float reach = radius + p.radius, dx = aim - p.x;
+    const float reach = radius + p.radius, dx = x - p.x;
     if (std::abs(dx) >= reach) continue;
     const float y = p.y + std::sqrt(reach * reach - dx * dx);
-    if (y > at.restY) at = {y, static_cast<int>(i)};
+    if (y > at.restY) at = {x, y, static_cast<int>(i)};
   }
   return at;
 }
 
 float DropPlanner::Score(const std::vector<Piece>& pieces, int kind, float radius, float aim) {
   const Landing at = Land(pieces, radius, aim);
-  return ScoreAt(pieces, kind, radius, aim, at.restY, at.under >= 0 ? &pieces[at.under] : nullptr);
+  return ScoreAt(pieces, kind, radius, at.x, at.restY, at.under >= 0 ? &pieces[at.under] : nullptr);
 }
 
 float DropPlanner::ScoreAt(const std::vector<Piece>& pieces, int kind, float radius, float aim,
                            float restY, const Piece* under) {
   using L = PlayFieldLayout;
   float score = 0;
-  // Merges are what the game is about; a bigger merge is worth more, and one straight under the
-  // drop is surer than one beside the landing.
-  if (under && under->kind == kind) score += 6.0f + kind;
+  // Merges are what the game is about; a merge of big fruits is worth far more (it frees the most
+  // room), and one straight under the drop is surer than one beside the landing.
+  if (under && under->kind == kind) score += 6.0f + kind + 8.0f * kind * kind;
   // Beside one of its kind it merges too; beside the size just up or down it sets up a chain.
   for (const Piece& p : pieces) {
     if (&p == under || std::abs(p.kind - kind) > 1) continue;
     const float gap = std::hypot(aim - p.x, restY - p.y) - radius - p.radius;
-    if (gap < kTouchSlack) score += p.kind == kind ? 3.0f + kind * 0.5f : 2.0f;
+    if (gap < kTouchSlack) score += p.kind == kind ? 3.0f + kind * 0.5f + 4.0f * kind * kind : 2.0f;
   }
   // A small fruit on a bigger one of another kind buries nothing; a big one on a small fruit
   // buries it where it can no longer meet its kind.
@@ -76,7 +76,7 @@ float DropPlanner::BestAim(const std::vector<Piece>& pieces, int kind, float rad
         after[at.under].kind = kind + 1;
         after[at.under].radius *= std::pow(10.0f, 0.1f);
       } else {
-        after.push_back({aim, at.restY, radius, kind});
+        after.push_back({at.x, at.restY, radius, kind});
       }
       float follow = -1e9f;
       for (int j = 0; j < kAims; ++j)

@@ -33,10 +33,12 @@ class DropPlanner {
 
  private:
   struct Landing {
-    float restY;  // height of the fruit's centre at rest
-    int under;    // index of the piece it rests on; -1: the floor
+    float x;  // where the fruit's centre comes to rest
+    float restY;
+    int under;  // index of the piece it rests on; -1: the floor
   };
-  static Landing Land(const std::vector<Piece>& pieces, float radius, float aim);
+  // Where the fruit first meets a piece (or the floor) straight under `x`.
+  static Landing Land(const std::vector<Piece>& pieces, float radius, float x);
   static float ScoreAt(const std::vector<Piece>& pieces, int kind, float radius, float aim,
                        float restY, const Piece* under);
 };
