@@ -33,10 +33,11 @@ function(zabo_web_page target)
     -sMINIFY_HTML=0
     -sMIN_WEBGL_VERSION=1
     -sEXIT_RUNTIME=0
+    -lidbfs.js
     # SDL's audio built outside emscripten's ports needs these two; in a file, as the make
     # files would mangle their '$'.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-funcs.json
-    "-sEXPORTED_RUNTIME_METHODS=['callMain']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
     "SHELL:--shell-file ${shell}"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@${PROJECT_SOURCE_DIR}/assets"
     "SHELL:--preload-file ${font}/NotoSansCJK-Regular.ttc@${font}/NotoSansCJK-Regular.ttc"

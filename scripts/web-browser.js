@@ -2,7 +2,7 @@
 // Drives Debian's headless Chromium over its DevTools protocol, as a phone would hold the page:
 // a 390 x 844 touch screen at 3 device pixels per CSS pixel. Usage:
 //   node scripts/web-browser.js URL [--profile DIR] [--tap X,Y]... [--wait-for REGEX]
-//        [--screenshot FILE] [--settle MS] [--timeout S]
+//        [--screenshot FILE] [--settle MS] [--timeout S] [--scale DEVICE-PIXELS-PER-PIXEL]
 // Taps come one after the other (--settle ms apart, after the first frame and before each
 // screenshot); --screenshot may follow any tap. With --wait-for it waits for a console line
 // that matches and prints it as "matched: LINE". Every console line goes to stdout; any uncaught
@@ -15,7 +15,7 @@ const path = require('path');
 const WebSocket = require('ws');
 
 function parseArgs(argv) {
-  const o = { url: null, profile: null, steps: [], waitFor: null, settle: 700, timeout: 120 };
+  const o = { url: null, profile: null, steps: [], waitFor: null, settle: 700, timeout: 120, scale: 3 };
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
     const next = () => {
@@ -28,6 +28,7 @@ function parseArgs(argv) {
     else if (a === '--wait-for') o.waitFor = new RegExp(next());
     else if (a === '--settle') o.settle = Number(next());
     else if (a === '--timeout') o.timeout = Number(next());
+    else if (a === '--scale') o.scale = Number(next());
     else if (!o.url) o.url = a;
     else throw new Error('unknown argument ' + a);
   }
@@ -109,7 +110,7 @@ async function main() {
     await send('Log.enable');
     await send('Page.enable');
     await send('Emulation.setDeviceMetricsOverride',
-      { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+      { width: 390, height: 844, deviceScaleFactor: o.scale, mobile: true });
     await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
     const started = Date.now();
     await send('Page.navigate', { url: o.url });

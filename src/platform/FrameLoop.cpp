@@ -18,25 +18,41 @@ struct BrowserLoop {
   long long maxFrames = 0;
   long long frames = 0;
   std::function<void()> end;
+  bool fast = false;
+
+  bool Over() const { return engine->QuitRequested() || (maxFrames > 0 && frames >= maxFrames); }
 };
+
+// Most of a display frame that the page's "fast" option fills with game frames.
+constexpr double kFastMilliseconds = 25;
 
 void BrowserFrame(void* arg) {
   auto* loop = static_cast<BrowserLoop*>(arg);
-  if (loop->engine->QuitRequested() || (loop->maxFrames > 0 && loop->frames >= loop->maxFrames)) {
-    emscripten_cancel_main_loop();
-    std::function<void()> end = std::move(loop->end);
-    delete loop;
-    if (end) end();
-    return;
-  }
-  loop->engine->Frame();
-  ++loop->frames;
+  const double start = emscripten_get_now();
+  do {
+    if (loop->Over()) {
+      emscripten_cancel_main_loop();
+      std::function<void()> end = std::move(loop->end);
+      delete loop;
+      if (end) end();
+      // The page keeps the data folder in IndexedDB; what the last frames wrote goes there now.
+      EM_ASM({
+        if (Module.persistData) Module.persistData(function() { console.log("Data saved"); });
+      });
+      return;
+    }
+    loop->engine->Frame();
+    ++loop->frames;
+  } while (loop->fast && emscripten_get_now() - start < kFastMilliseconds);
 }
 
 }  // namespace
 
 void FrameLoop::Run(Engine& engine, long long maxFrames, std::function<void()> end) {
   auto* loop = new BrowserLoop{&engine, maxFrames, 0, std::move(end)};
+  // Only with a fixed frame time: then the game does not depend on how its frames are spread.
+  loop->fast = engine.Config().fixedFrameTime.has_value() &&
+               EM_ASM_INT({ return Module.fastFrames ? 1 : 0; });
   // 0 frames a second: at the display's pace (requestAnimationFrame); false: return now.
   emscripten_set_main_loop_arg(&BrowserFrame, loop, 0, false);
 }

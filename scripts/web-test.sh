@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The page in a browser: builds it, serves it on 127.0.0.1 and has headless Chromium play it as a
+# phone would hold it. The bot plays one game twice with one seed (each in a fresh profile): both
+# must end on the title with the same summary line, with no error in the console. Then the page
+# is opened again in the first profile, whose coins must still be there. Bounded in time; the
+# screenshots land in build/web/check/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build-web.sh >/dev/null
+out=build/web/check
+rm -rf "$out" && mkdir -p "$out"
+export NODE_PATH=/usr/share/nodejs
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/page >"$out/server.log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  python3 -c 'import urllib.request,sys; urllib.request.urlopen(sys.argv[1])' \
+    "http://127.0.0.1:$port/" 2>/dev/null && break
+  sleep 0.1
+done
+
+page="http://127.0.0.1:$port/"
+game="?autoplay&games=1&seed=5&dt=0.0166667&fast"
+# One device pixel per page pixel: the software WebGL draws the bot's thousands of frames fast.
+browse() { timeout 240 node scripts/web-browser.js "$@" --scale 1 --timeout 200; }
+summary() { grep -m1 '^console.log: frames=' "$1" | sed 's/^console.log: //'; }
+
+for run in 1 2; do
+  browse "$page$game" --profile "$out/profile$run" --wait-for '^Data saved' \
+    --screenshot "$out/run$run.png" >"$out/run$run.log" 2>&1 ||
+    { tail -20 "$out/run$run.log" >&2; echo "web-test: run $run failed" >&2; exit 1; }
+done
+first=$(summary "$out/run1.log")
+second=$(summary "$out/run2.log")
+echo "web-test: $first"
+[[ "$first" == *" scene=Title "* ]] || { echo "web-test: the game did not end on the title" >&2; exit 1; }
+[[ "$first" == "$second" ]] || { echo "web-test: one seed, two summaries: $second" >&2; exit 1; }
+
+# The same profile again: what the game saved is read back from IndexedDB.
+browse "$page?frames=30&seed=5&dt=0.0166667&fast" --profile "$out/profile1" \
+  --wait-for '^frames=' >"$out/reload.log" 2>&1 ||
+  { tail -20 "$out/reload.log" >&2; echo "web-test: the reload failed" >&2; exit 1; }
+coins() { grep -o ' coins=[0-9]*' <<<"$1" || true; }
+reload=$(summary "$out/reload.log")
+echo "web-test: after a reload: $reload"
+[[ -n "$(coins "$first")" && "$(coins "$reload")" == "$(coins "$first")" ]] ||
+  { echo "web-test: the coins did not survive a reload" >&2; exit 1; }
+echo "web-test: passed"
