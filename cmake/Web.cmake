@@ -27,6 +27,17 @@ add_link_options(-fexceptions)
 function(zabo_web_page target)
   set(shell ${PROJECT_SOURCE_DIR}/web/shell.html)
   set(font /usr/share/fonts/opentype/noto)
+  # The font cut to the game's characters, under the names the game opens: a few hundred kB
+  # instead of 40 MB.
+  set(cut ${CMAKE_BINARY_DIR}/font)
+  file(GLOB_RECURSE texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*
+       ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+  add_custom_command(OUTPUT ${cut}/NotoSansCJK-Regular.ttc ${cut}/NotoSansCJK-Bold.ttc
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/web-font.sh ${cut}
+    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web-font.sh ${texts}
+    COMMENT "Cutting the font to the game's characters")
+  add_custom_target(${target}_font DEPENDS ${cut}/NotoSansCJK-Regular.ttc ${cut}/NotoSansCJK-Bold.ttc)
+  add_dependencies(${target} ${target}_font)
   set_target_properties(${target} PROPERTIES SUFFIX ".html" LINK_DEPENDS ${shell})
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1
@@ -40,8 +51,9 @@ function(zabo_web_page target)
     "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
     "SHELL:--shell-file ${shell}"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@${PROJECT_SOURCE_DIR}/assets"
-    "SHELL:--preload-file ${font}/NotoSansCJK-Regular.ttc@${font}/NotoSansCJK-Regular.ttc"
-    "SHELL:--preload-file ${font}/NotoSansCJK-Bold.ttc@${font}/NotoSansCJK-Bold.ttc")
+    "SHELL:--preload-file ${cut}/NotoSansCJK-Regular.ttc@${font}/NotoSansCJK-Regular.ttc"
+    "SHELL:--preload-file ${cut}/NotoSansCJK-Bold.ttc@${font}/NotoSansCJK-Bold.ttc")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cut}/NotoSansCJK-Regular.ttc)
   # The page alone, in the folder that gets served: build/web/page.
   set(page ${CMAKE_BINARY_DIR}/page)
   set(dir $<TARGET_FILE_DIR:${target}>)
