@@ -4,8 +4,10 @@
 #include <string>
 #include <variant>
 
+#include "app/ApplicationVersionView.h"
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "app/ReplaySession.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Engine.h"
@@ -38,6 +40,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<zabo::Engine> engine;
     std::unique_ptr<zabo::PlatformServices> services;
     std::unique_ptr<zabo::Presentation> presentation;
+    std::unique_ptr<zabo::ReplaySession> replay;
     int status = 0;
   };
   auto session = std::make_shared<Session>();
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
   // Without a window nothing paces the frames: a headless run plays 60 frames per game second as
   // fast as it can, instead of spinning through millions of tiny real-time frames.
   if (o.headless && !o.dt) config.fixedFrameTime = 1.0f / 60;
+  // A recording repeats only with a fixed frame time.
+  if (!o.record.empty() && !config.fixedFrameTime) config.fixedFrameTime = 1.0f / 60;
   session->engine = std::make_unique<zabo::Engine>(config);
   zabo::Engine& engine = *session->engine;
   zabo::PlatformOptions platform;
@@ -66,6 +71,17 @@ int main(int argc, char** argv) {
   session->services = std::make_unique<zabo::PlatformServices>(engine, platform);
   session->services->Install(engine.ProjectContainer());
   zabo::SetUpGame(engine, {o.autoplay, o.games, o.houseAd, o.randomBot, o.mode});
+  if (o.replay) {
+    session->replay = std::make_unique<zabo::ReplaySession>(engine, *o.replay);
+  } else {
+    zabo::ReplayFile header;
+    header.version = zabo::ApplicationVersionView::CreateVersionText();
+    header.seed = config.seed;
+    header.dt = config.fixedFrameTime.value_or(0);
+    header.scene = o.scene;
+    header.mode = o.mode;
+    session->replay = std::make_unique<zabo::ReplaySession>(engine, o.record, header);
+  }
   const std::string first = o.scene.empty() ? "Boot" : o.scene;
   if (!engine.HasScene(first)) {
     std::cerr << "--scene: there is no scene \"" << first << "\"\n";
@@ -93,9 +109,11 @@ int main(int argc, char** argv) {
   zabo::FrameLoop::Run(engine, o.frames, [session] {
     zabo::Engine& engine = *session->engine;
     const std::string summary = engine.Summary();  // before the shutdown takes the scene away
+    if (!session->replay->Finish()) session->status = 1;
+    session->replay.reset();
     engine.Shutdown();
     // A run ended by a signal still ends in order, but says so the way shells expect.
-    session->status = zabo::QuitSignals::Received() ? 128 + zabo::QuitSignals::Received() : 0;
+    if (zabo::QuitSignals::Received()) session->status = 128 + zabo::QuitSignals::Received();
     try {
       session->presentation->Finish();
     } catch (const std::exception& e) {

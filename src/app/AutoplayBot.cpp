@@ -71,8 +71,11 @@ void AutoplayBot::PlayField() {
   // The careful bot looks again halfway through its aim: the last drop may still be rolling when
   // the next fruit comes to hand.
   if (aim_ == Aim::Random && aimedFrames_ == 0) aimX_ = engine.GetRandom().Range(-reach, reach);
-  if (aim_ == Aim::Careful && (aimedFrames_ == 0 || aimedFrames_ == kAimFrames / 2))
-    aimX_ = DropPlanner::BestAim(*field, engine.GetRandom());
+  if (aim_ == Aim::Careful && (aimedFrames_ == 0 || aimedFrames_ == kAimFrames / 2)) {
+    if (!tieBreaksSeeded_) tieBreaks_.Seed(engine.Config().seed ^ 0x9e3779b97f4a7c15ull);
+    tieBreaksSeeded_ = true;
+    aimX_ = DropPlanner::BestAim(*field, tieBreaks_);
+  }
   const Vec2 pointer = PlayView::WorldToPointer(engine, {aimX_, MainManager::kHoldHeight, 0});
   if (++aimedFrames_ < kAimFrames) {
     // Glides to its aim rather than jumping there, as a finger would.

@@ -3,6 +3,7 @@
 #include "app/BotItemUser.h"
 #include "app/BotShopper.h"
 #include "platform/Component.h"
+#include "platform/Random.h"
 #include "platform/Ref.h"
 
 namespace zabo {
@@ -45,6 +46,11 @@ class AutoplayBot : public Component {
   void Tap(Button& button);
 
   Aim aim_;
+  // The careful bot settles ties from a generator of its own, seeded from the run's seed: the
+  // game's draws stay those of the player's taps, so a replay of its pointer alone repeats the
+  // run. (The random bot draws from the engine's generator, as it always has.)
+  Random tieBreaks_;
+  bool tieBreaksSeeded_ = false;
   int aimedFrames_ = 0;
   float aimX_ = 0;
   float reading_ = 0;

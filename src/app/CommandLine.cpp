@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "app/ApplicationVersionView.h"
 #include "app/WholeNumber.h"
 #include "platform/DataFolder.h"
 #include "platform/DecimalText.h"
@@ -122,6 +123,12 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
          "The house-ad service: local (the development server on 127.0.0.1:3000) or a test "
          "server at HOST:PORT; without it, the production service")
       ->type_name("local|HOST:PORT");
+  text("--record", o.record,
+       "Write a replay of the run to FILE: its start and every pointer event with its frame")
+      ->type_name("FILE");
+  std::string replay;
+  text("--replay", replay, "Play a replay written by --record (windowed or headless)")
+      ->type_name("FILE");
   app.footer(
       "At quit one summary line is printed: frames=N scene=NAME ... SIGINT and SIGTERM end the run "
       "after the frame under way, still with its summary line, and exit with 130 and 143; a "
@@ -129,6 +136,18 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
   try {
     app.parse(argc, argv);
     CheckFiles(o);
+    if (!replay.empty()) {
+      if (app.count("--autoplay"))
+        throw CLI::ValidationError("--replay", "a replay plays itself; --autoplay cannot join it");
+      std::string problem;
+      o.replay = ReplayFile::Load(replay, ApplicationVersionView::CreateVersionText(), problem);
+      if (!o.replay) throw CLI::ValidationError("--replay", problem);
+      o.seed = o.replay->seed;
+      o.dt = o.replay->dt;
+      o.scene = o.replay->scene;
+      o.mode = o.replay->mode;
+      o.frames = o.replay->frames;
+    }
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/ReplayFile.h"
+
 namespace zabo {
 
 // What one run of the game was asked to do, read from the command line and already checked:
@@ -25,6 +27,9 @@ struct RunOptions {
   int games = 0;
   std::string logLevel = "info";
   std::string houseAd;  // empty: the production service; "local" or HOST:PORT
+  std::string record;   // empty: none; else the file the run's replay is written to
+  // A replay to play back; its seed, frame time, scene, mode and length are in the options too.
+  std::optional<ReplayFile> replay;
 };
 
 }  // namespace zabo

@@ -13,7 +13,9 @@ void Input::BeginFrame() {
   backTaken_ = false;
   wheel_ = queuedWheel_;
   queuedWheel_ = 0;
+  if (feeder_) feeder_(queued_);
   for (const PointerEvent& e : queued_) {
+    if (watcher_) watcher_(e);
     position_ = e.position;
     switch (e.type) {
       case EventType::Move:

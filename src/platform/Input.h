@@ -60,6 +60,14 @@ class Input {
   // Called by the engine once per frame: clears last frame's edges and applies the queue.
   void BeginFrame();
 
+  // A replay takes the pointer: at the start of each frame, before the queue is applied, `feed`
+  // may change what is queued. Every pointer event applied is then shown to `watch`, whoever
+  // queued it (the window, a bot, a replay), so that a recording captures them all.
+  void SetFeeder(std::function<void(std::vector<PointerEvent>& queued)> feed) {
+    feeder_ = std::move(feed);
+  }
+  void SetWatcher(std::function<void(const PointerEvent&)> watch) { watcher_ = std::move(watch); }
+
  private:
   std::vector<PointerEvent> queued_;
   float queuedWheel_ = 0;
@@ -75,6 +83,8 @@ class Input {
   bool backTaken_ = false;
   bool backToSystem_ = false;
   std::vector<std::function<bool()>> backBlockers_;
+  std::function<void(std::vector<PointerEvent>&)> feeder_;
+  std::function<void(const PointerEvent&)> watcher_;
 };
 
 }  // namespace zabo

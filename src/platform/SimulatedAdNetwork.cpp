@@ -475,6 +475,7 @@ void SimulatedAdNetwork::WatchToEnd() {
 }
 
 bool SimulatedAdNetwork::Tap(float x, float y) {
+  if (tapWatcher_) tapWatcher_(x, y);
   bool onClose;
   {
     std::lock_guard lock(core_->mutex);

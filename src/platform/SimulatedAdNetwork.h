@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +98,10 @@ class SimulatedAdNetwork : public AdSdk {
   // A press at a canvas point: the overlay takes every press while it shows (true), and one on
   // its close button closes it.
   bool Tap(float x, float y);
+  // Shown every tap while an ad is up, before it is handled: a recording of the run keeps them.
+  void SetTapWatcher(std::function<void(float x, float y)> watch) {
+    tapWatcher_ = std::move(watch);
+  }
   void Update(float unscaledDeltaTime);
   // Updates the network every frame with the engine's unscaled frame time. On the game clock,
   // loads and callbacks wait for the engine's time rather than the wall clock's, so that a run
@@ -112,6 +117,7 @@ class SimulatedAdNetwork : public AdSdk {
 
  private:
   std::shared_ptr<Core> core_;
+  std::function<void(float, float)> tapWatcher_;
 };
 
 }  // namespace zabo

@@ -1,0 +1,62 @@
+#include "app/ReplaySession.h"
+
+#include <exception>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SimulatedAdNetwork.h"
+
+namespace zabo {
+
+ReplaySession::ReplaySession(Engine& engine, std::string path, ReplayFile header)
+    : engine_(engine), path_(std::move(path)), file_(std::move(header)) {
+  if (path_.empty()) return;
+  engine_.GetInput().SetWatcher([this](const Input::PointerEvent& e) {
+    file_.events.push_back({engine_.GetTime().frameCount, e});
+  });
+  if (auto* ads = Ads())
+    ads->SetTapWatcher([this](float x, float y) {
+      file_.events.push_back(
+          {engine_.GetTime().frameCount, {Input::EventType::Press, {x, y}}, true});
+    });
+}
+
+SimulatedAdNetwork* ReplaySession::Ads() {
+  return engine_.ProjectContainer().TryResolve<SimulatedAdNetwork>();
+}
+
+ReplaySession::ReplaySession(Engine& engine, const ReplayFile& replay)
+    : engine_(engine), file_(replay) {
+  engine_.GetInput().SetFeeder([this](std::vector<Input::PointerEvent>& queued) {
+    queued.clear();
+    const long long frame = engine_.GetTime().frameCount;
+    for (; next_ < file_.events.size() && file_.events[next_].frame <= frame; ++next_) {
+      const ReplayFile::Event& e = file_.events[next_];
+      if (!e.adTap) {
+        queued.push_back(e.event);
+      } else if (auto* ads = Ads()) {
+        ads->Tap(e.event.position.x, e.event.position.y);
+      }
+    }
+  });
+}
+
+ReplaySession::~ReplaySession() {
+  engine_.GetInput().SetWatcher(nullptr);
+  engine_.GetInput().SetFeeder(nullptr);
+  if (auto* ads = Ads()) ads->SetTapWatcher(nullptr);
+}
+
+bool ReplaySession::Finish() {
+  if (path_.empty()) return true;
+  file_.frames = engine_.GetTime().frameCount;
+  try {
+    file_.Save(path_);
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zabo
