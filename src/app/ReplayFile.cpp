@@ -6,6 +6,9 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
+
+#include "platform/DecimalText.h"
 
 namespace zabo {
 namespace {
@@ -47,8 +50,16 @@ const char* Name(Input::EventType type) {
 template <class T>
 bool Read(const std::string& text, T& value) {
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && stop == end;
+  if constexpr (std::is_floating_point_v<T>) {
+    // The browser's library reads only whole numbers with from_chars.
+    double read = 0;
+    const auto [stop, error] = DoubleFromChars(text.data(), end, read);
+    value = static_cast<T>(read);
+    return !text.empty() && error == std::errc() && stop == end;
+  } else {
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
+  }
 }
 
 }  // namespace
