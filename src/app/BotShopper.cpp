@@ -9,7 +9,6 @@
 #include "collection/CollectionView.h"
 #include "collection/LevelupDialogPresenter.h"
 #include "collection/LevelupDialogView.h"
-#include "collection/ShopLevelMaster.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -99,15 +98,13 @@ Button* BotShopper::OnStore(Engine& engine) {
   return store->storeView ? store->storeView->BackButton() : nullptr;
 }
 
-bool BotShopper::CanAffordLevelUp() {
+bool BotShopper::CanAffordLevelUp() const {
   SaveDataManager* save = SaveDataManager::Instance();
   if (!save) return false;
   const int level = save->GetShopLevel();
   if (level >= GameConstants::MaxShopLevel) return false;
-  ShopLevelMaster prices;
-  prices.Initialize();
   int price = 0;
-  return prices.GetPrice(level + 1, price) && save->GetMoney() >= price;
+  return prices_.GetPrice(level + 1, price) && save->GetMoney() >= price;
 }
 
 bool BotShopper::CanAffordAnItem() {

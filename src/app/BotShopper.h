@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "collection/ShopLevelMaster.h"
+
 namespace zabo {
 
 class Button;
@@ -25,7 +27,7 @@ class BotShopper {
  private:
   Button* OnCollection(Engine& engine);
   Button* OnStore(Engine& engine);
-  static bool CanAffordLevelUp();
+  bool CanAffordLevelUp() const;
   // The buy button of the cheapest item that the balance covers, scrolled into view; none if
   // nothing is affordable.
   Button* CheapestAffordable(Engine& engine);
@@ -36,6 +38,13 @@ class BotShopper {
   bool leveledUp_ = false;  // in this visit of the collection
   bool bought_ = false;     // in this visit of the store
   std::shared_ptr<ShopData> catalogue_;
+  ShopLevelMaster prices_ = Filled();  // the level prices, made once
+
+  static ShopLevelMaster Filled() {
+    ShopLevelMaster prices;
+    prices.Initialize();
+    return prices;
+  }
 };
 
 }  // namespace zabo

@@ -30,7 +30,6 @@ constexpr int kColumns = 4;
 constexpr Vec2 kCellSize{234, 262};
 constexpr float kCellGap = 16;
 constexpr float kGridTop = 360;
-constexpr Color kCellColor = Color::Rgb(0xFF, 0xF0, 0xE0);
 constexpr Color kLockedColor = Color::Rgb(0xD9, 0xCF, 0xC6);
 // How far the visible card of a shadowed rounded picture lies inside its rectangle, less the
 // small margin of one without a shadow.
@@ -67,8 +66,7 @@ SceneObject& BuildCell(Engine& engine, SceneObject& canvas, int kind) {
   const float y = kGridTop + row * (kCellSize.y + kCellGap);
   SceneObject& cell = UiFactory::Rect(engine, canvas, "Cell " + std::to_string(kind),
                                       RectTransform({0.5f, 0}, {x, y}, kCellSize, {0, 0}));
-  cell.AddComponent<Image>(RoundedSprite(kCellColor, 32, true), Color::White(), false)
-      .BorderScale(1);
+  cell.AddComponent<Image>(RoundedSprite(kCard, 32, true), Color::White(), false).BorderScale(1);
 
   const RectTransform pictureRect({0.5f, 0}, {0, 18}, {170, 170}, {0.5f, 0});
   SceneObject& locked = UiFactory::Rect(engine, cell, "Locked", RectTransform::Stretched());
@@ -86,7 +84,7 @@ SceneObject& BuildCell(Engine& engine, SceneObject& canvas, int kind) {
   SceneObject& revealed = UiFactory::Rect(engine, cell, "Revealed", RectTransform::Stretched());
   const float inset = kShadowedCardInset;
   Picture(engine, revealed, "Card", RectTransform::Stretched(inset, inset, inset, inset),
-          RoundedSprite(kCellColor, 32, false))
+          RoundedSprite(kCard, 32, false))
       .BorderScale(1);
   Picture(engine, revealed, "Fruit", pictureRect, FruitArt::Preview(kind)).PreserveAspect(true);
   Label(engine, revealed, "Name", RectTransform({0.5f, 1}, {0, -10}, {226, 64}, {0.5f, 1}),
@@ -105,7 +103,7 @@ LevelupDialogView& BuildLevelupDialog(Engine& engine, SceneObject& canvas) {
         SceneText(engine, "LevelupMessage"), 42, kBrown);
   Image& frame = Picture(engine, *panel, "Fruit Frame",
                          RectTransform({0.5f, 0}, {0, 266}, {300, 300}, {0.5f, 0}),
-                         CircleSprite(kCellColor, false));
+                         CircleSprite(kCard, false));
   Image& fruit = Picture(engine, frame.Object(), "Fruit",
                          RectTransform({0.5f, 0.5f}, {0, 0}, {230, 230}), nullptr);
   fruit.PreserveAspect(true);

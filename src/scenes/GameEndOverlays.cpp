@@ -39,8 +39,7 @@ Text& Title(Engine& engine, SceneObject& panel, const std::string& term) {
 Text& Row(Engine& engine, SceneObject& panel, float y, const std::string& term, int valueSize) {
   SceneObject& row = UiFactory::Rect(
       engine, panel, term, RectTransform({0.5f, 0}, {0, y}, {kPanelWidth - 140, 110}, {0.5f, 0}));
-  row.AddComponent<Image>(RoundedSprite(Color::Rgb(0xFF, 0xF0, 0xE0), 28, false), Color::White(),
-                          false);
+  row.AddComponent<Image>(RoundedSprite(kCard, 28, false), Color::White(), false);
   Label(engine, row, "Caption", RectTransform::Stretched(36, 0, 300, 0), SceneText(engine, term),
         42, kBrown, TextAlign::MiddleLeft);
   auto& value = Label(engine, row, "Value", RectTransform::Stretched(300, 0, 36, 0), "0", valueSize,

@@ -29,7 +29,6 @@ constexpr float kPanelWidth = 860;
 constexpr Vec2 kSlotSize{330, 300};
 constexpr float kSlotGap = 40;
 constexpr float kGridTop = 196;
-constexpr Color kSlotColor = Color::Rgb(0xFF, 0xF0, 0xE0);
 constexpr Color kMarkColor{0.35f, 0.22f, 0.15f, 0.82f};
 
 SpritePtr ItemIcon(Engine& engine, const ItemMaster& catalogue, int itemId) {
@@ -61,8 +60,7 @@ Slot MakeSlot(Engine& engine, SceneObject& panel, int index, SpritePtr icon) {
   SceneObject& cell = UiFactory::Rect(engine, panel, "Slot " + std::to_string(index + 1),
                                       RectTransform({0.5f, 0}, {x, y}, kSlotSize, {0.5f, 0}));
   SceneObject& card = UiFactory::Rect(engine, cell, "Card", RectTransform::Stretched());
-  card.AddComponent<Image>(RoundedSprite(kSlotColor, 36, true), Color::White(), true)
-      .BorderScale(1);
+  card.AddComponent<Image>(RoundedSprite(kCard, 36, true), Color::White(), true).BorderScale(1);
   Slot slot;
   slot.button = &card.AddComponent<Button>();
 
@@ -115,7 +113,7 @@ ItemDetailDialogView& BuildDetailDialog(Engine& engine, SceneObject& canvas) {
   view._captionText = Ref<Text>(&PanelTitle(engine, *panel, "", kPanelWidth - 120));
   Image& frame = Picture(engine, *panel, "Icon Frame",
                          RectTransform({0.5f, 0}, {0, 186}, {300, 300}, {0.5f, 0}),
-                         CircleSprite(kSlotColor, false));
+                         CircleSprite(kCard, false));
   Image& icon = Picture(engine, frame.Object(), "Icon",
                         RectTransform({0.5f, 0.5f}, {0, 0}, {200, 200}), nullptr);
   icon.PreserveAspect(true);

@@ -17,7 +17,6 @@ namespace {
 using namespace UiFactory;
 
 constexpr Vec2 kCardSize{960, 300};
-constexpr Color kIconFrame = Color::Rgb(0xFF, 0xF0, 0xE0);
 
 }  // namespace
 
@@ -31,7 +30,7 @@ void RegisterProductCardTemplate(Engine& engine) {
 
     Image& frame =
         Picture(*e, card, "Icon Frame", RectTransform({0, 0}, {36, 28}, {170, 170}, {0, 0}),
-                CircleSprite(kIconFrame, false));
+                CircleSprite(kCard, false));
     Image& icon = Picture(*e, frame.Object(), "Icon",
                           RectTransform({0.5f, 0.5f}, {0, 0}, {120, 120}), UiArt::Icon("Star"));
     icon.PreserveAspect(true);

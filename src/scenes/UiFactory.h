@@ -23,6 +23,8 @@ inline constexpr Color kBrown = Color::Rgb(0x5A, 0x3A, 0x2A);
 inline constexpr Color kCoral = Color::Rgb(0xFF, 0x7A, 0x59);
 inline constexpr Color kTeal = Color::Rgb(0x3F, 0xB3, 0xA6);
 inline constexpr Color kPanel = Color::Rgb(0xFF, 0xFB, 0xF4);
+// A card or row set on a panel: a shade warmer than the panel.
+inline constexpr Color kCard = Color::Rgb(0xFF, 0xF0, 0xE0);
 inline constexpr Color kDim{0.16f, 0.10f, 0.06f, 0.55f};
 
 enum class ButtonStyle { Primary, Secondary, Round };
