@@ -2,9 +2,12 @@
 // Drives Debian's headless Chromium over its DevTools protocol, as a phone would hold the page:
 // a 390 x 844 touch screen at 3 device pixels per CSS pixel. Usage:
 //   node scripts/web-browser.js URL [--profile DIR] [--tap X,Y]... [--wait-for REGEX]
-//        [--screenshot FILE] [--settle MS] [--timeout S] [--scale DEVICE-PIXELS-PER-PIXEL]
-// Taps come one after the other (--settle ms apart, after the first frame and before each
-// screenshot); --screenshot may follow any tap. With --wait-for it waits for a console line
+//        [--screenshot FILE] [--eval EXPRESSION]... [--hide] [--show] [--muted-until-tap]
+//        [--settle MS] [--timeout S] [--scale DEVICE-PIXELS-PER-PIXEL]
+// Steps come one after the other (--settle ms apart, after the first frame and before each
+// screenshot); --screenshot, --eval (prints "eval: EXPRESSION = VALUE"), --hide and --show (the
+// page told its tab went out of view and came back) may follow any tap. --muted-until-tap keeps
+// the browser's own rule that sound waits for a gesture, which is otherwise off. With --wait-for it waits for a console line
 // that matches and prints it as "matched: LINE". Every console line goes to stdout; any uncaught
 // error or console error fails the run (exit 1), as does the time running out.
 'use strict';
@@ -15,7 +18,8 @@ const path = require('path');
 const WebSocket = require('ws');
 
 function parseArgs(argv) {
-  const o = { url: null, profile: null, steps: [], waitFor: null, settle: 700, timeout: 120, scale: 3 };
+  const o = { url: null, profile: null, steps: [], waitFor: null, settle: 700, timeout: 120, scale: 3,
+    mutedUntilTap: false };
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
     const next = () => {
@@ -25,6 +29,10 @@ function parseArgs(argv) {
     if (a === '--profile') o.profile = next();
     else if (a === '--tap') o.steps.push({ tap: next().split(',').map(Number) });
     else if (a === '--screenshot') o.steps.push({ screenshot: next() });
+    else if (a === '--eval') o.steps.push({ evaluate: next() });
+    else if (a === '--hide') o.steps.push({ hidden: true });
+    else if (a === '--show') o.steps.push({ hidden: false });
+    else if (a === '--muted-until-tap') o.mutedUntilTap = true;
     else if (a === '--wait-for') o.waitFor = new RegExp(next());
     else if (a === '--settle') o.settle = Number(next());
     else if (a === '--timeout') o.timeout = Number(next());
@@ -44,9 +52,9 @@ async function main() {
   const chrome = spawn('chromium', [
     '--headless=new', '--no-sandbox', '--no-first-run', '--no-default-browser-check',
     '--disable-gpu-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    '--autoplay-policy=no-user-gesture-required', '--remote-debugging-address=127.0.0.1',
-    '--remote-debugging-port=0', '--user-data-dir=' + profile, '--window-size=390,844',
-    'about:blank',
+    '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=0',
+    '--user-data-dir=' + profile, '--window-size=390,844',
+    ...(o.mutedUntilTap ? [] : ['--autoplay-policy=no-user-gesture-required']), 'about:blank',
   ], { stdio: ['ignore', 'ignore', 'pipe'] });
   let failed = null;
   const fail = (why) => { if (!failed) failed = why; };
@@ -140,6 +148,23 @@ async function main() {
         const shot = await send('Page.captureScreenshot', { format: 'png' });
         fs.writeFileSync(step.screenshot, Buffer.from(shot.data, 'base64'));
         console.log('screenshot: ' + step.screenshot);
+      } else if (step.evaluate) {
+        const r = await send('Runtime.evaluate',
+          { expression: step.evaluate, returnByValue: true, awaitPromise: true });
+        const value = r.exceptionDetails ? 'threw ' + r.exceptionDetails.text : JSON.stringify(r.result.value);
+        console.log('eval: ' + step.evaluate + ' = ' + value);
+        await sleep(o.settle);
+      } else if (step.hidden !== undefined) {
+        // Headless Chromium shows its one tab all the time: the page is told otherwise, as a
+        // phone's browser tells it when another tab or app comes to the front.
+        await send('Runtime.evaluate', { expression: `(() => {
+          const state = ${step.hidden ? "'hidden'" : "'visible'"};
+          Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
+          Object.defineProperty(document, 'hidden', { configurable: true, get: () => state === 'hidden' });
+          document.dispatchEvent(new Event('visibilitychange'));
+        })()` });
+        console.log(step.hidden ? 'hidden' : 'shown');
+        await sleep(o.settle);
       }
     }
     if (o.waitFor) {

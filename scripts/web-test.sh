@@ -2,8 +2,9 @@
 # The page in a browser: builds it, serves it on 127.0.0.1 and has headless Chromium play it as a
 # phone would hold it. The bot plays one game twice with one seed (each in a fresh profile): both
 # must end on the title with the same summary line, with no error in the console. Then the page
-# is opened again in the first profile, whose coins must still be there. Bounded in time; the
-# screenshots land in build/web/check/.
+# is opened again in the first profile, whose coins must still be there. Then, as a phone's
+# browser has it, the sound is muted until a tap, and a hidden tab stops the game's time and
+# sound until it is shown again. Bounded in time; the screenshots land in build/web/check/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh >/dev/null
@@ -47,4 +48,19 @@ reload=$(summary "$out/reload.log")
 echo "web-test: after a reload: $reload"
 [[ -n "$(coins "$first")" && "$(coins "$reload")" == "$(coins "$first")" ]] ||
   { echo "web-test: the coins did not survive a reload" >&2; exit 1; }
+
+# A tap in the letterbox above the title, which the game ignores, is the gesture.
+sound='Module.SDL2.audioContext.state'
+browse "$page?seed=5" --muted-until-tap --settle 500 --eval "$sound" --tap 20,20 --eval "$sound" \
+  --hide --eval "$sound" --show --eval "$sound" >"$out/lifecycle.log" 2>&1 ||
+  { tail -20 "$out/lifecycle.log" >&2; echo "web-test: the hidden page failed" >&2; exit 1; }
+states=$(sed -n 's/^eval: .* = "\(.*\)"$/\1/p' "$out/lifecycle.log" | tr '\n' ' ')
+[[ "$states" == "suspended running suspended running " ]] ||
+  { echo "web-test: the sound went: $states(muted, tap, hidden, shown)" >&2; exit 1; }
+at() { sed -n "s/.*The page is $1 at frame \([0-9]*\), game time \([0-9.]*\) s$/\1 \2/p" "$out/lifecycle.log"; }
+read -r hiddenFrame hiddenTime <<<"$(at hidden)"
+read -r shownFrame shownTime <<<"$(at shown)"
+echo "web-test: hidden from frame $hiddenFrame to $shownFrame, game time $hiddenTime s to $shownTime s"
+[[ -n "$hiddenTime" && "$shownTime" == "$hiddenTime" && "$shownFrame" -gt "$hiddenFrame" ]] ||
+  { echo "web-test: the game's time went on while the page was hidden" >&2; exit 1; }
 echo "web-test: passed"

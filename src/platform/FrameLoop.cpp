@@ -6,6 +6,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "platform/web/PageLifecycle.h"
 #endif
 
 namespace zabo {
@@ -32,6 +34,7 @@ void BrowserFrame(void* arg) {
   do {
     if (loop->Over()) {
       emscripten_cancel_main_loop();
+      PageLifecycle::Detach();
       std::function<void()> end = std::move(loop->end);
       delete loop;
       if (end) end();
@@ -50,6 +53,7 @@ void BrowserFrame(void* arg) {
 
 void FrameLoop::Run(Engine& engine, long long maxFrames, std::function<void()> end) {
   auto* loop = new BrowserLoop{&engine, maxFrames, 0, std::move(end)};
+  PageLifecycle::Attach(engine);
   // Only with a fixed frame time: then the game does not depend on how its frames are spread.
   loop->fast = engine.Config().fixedFrameTime.has_value() &&
                EM_ASM_INT({ return Module.fastFrames ? 1 : 0; });
