@@ -23,7 +23,8 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 # Makes `target` a page: zabo.html with zabo.js, zabo.wasm and zabo.data (the assets and the
-# font at the paths the desktop build reads them from).
+# font at the paths the desktop build reads them from), and the manifest that lets a phone keep
+# it on its home screen (its icons are painted by tools/asset-baker).
 function(zabo_web_page target)
   set(shell ${PROJECT_SOURCE_DIR}/web/shell.html)
   set(font /usr/share/fonts/opentype/noto)
@@ -54,6 +55,7 @@ function(zabo_web_page target)
     "SHELL:--preload-file ${cut}/NotoSansCJK-Regular.ttc@${font}/NotoSansCJK-Regular.ttc"
     "SHELL:--preload-file ${cut}/NotoSansCJK-Bold.ttc@${font}/NotoSansCJK-Bold.ttc")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cut}/NotoSansCJK-Regular.ttc)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest)
   # The page alone, in the folder that gets served: build/web/page.
   set(page ${CMAKE_BINARY_DIR}/page)
   set(dir $<TARGET_FILE_DIR:${target}>)
@@ -61,5 +63,5 @@ function(zabo_web_page target)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${page}
     COMMAND ${CMAKE_COMMAND} -E copy ${dir}/${target}.html ${page}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${dir}/${target}.js ${dir}/${target}.wasm ${dir}/${target}.data
-            ${page})
+            ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${page})
 endfunction()

@@ -152,7 +152,7 @@ async function main() {
         const r = await send('Runtime.evaluate',
           { expression: step.evaluate, returnByValue: true, awaitPromise: true });
         const value = r.exceptionDetails ? 'threw ' + r.exceptionDetails.text : JSON.stringify(r.result.value);
-        console.log('eval: ' + step.evaluate + ' = ' + value);
+        console.log('eval: ' + step.evaluate.replace(/\s+/g, ' ') + ' = ' + value);
         await sleep(o.settle);
       } else if (step.hidden !== undefined) {
         // Headless Chromium shows its one tab all the time: the page is told otherwise, as a

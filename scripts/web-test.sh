@@ -49,12 +49,27 @@ echo "web-test: after a reload: $reload"
 [[ -n "$(coins "$first")" && "$(coins "$reload")" == "$(coins "$first")" ]] ||
   { echo "web-test: the coins did not survive a reload" >&2; exit 1; }
 
-# A tap in the letterbox above the title, which the game ignores, is the gesture.
+# A tap in the letterbox above the title, which the game ignores, is the gesture. The page's
+# manifest is read as a phone reads it to put the page on its home screen, icons and all.
 sound='Module.SDL2.audioContext.state'
-browse "$page?seed=5" --muted-until-tap --settle 500 --eval "$sound" --tap 20,20 --eval "$sound" \
-  --hide --eval "$sound" --show --eval "$sound" >"$out/lifecycle.log" 2>&1 ||
+manifest='(async () => {
+  const m = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+  const icons = await Promise.all(m.icons.map(async (icon) => {
+    const picture = new Image();
+    picture.src = new URL(icon.src, location.href);
+    await picture.decode();
+    return icon.sizes + ":" + picture.naturalWidth + "x" + picture.naturalHeight;
+  }));
+  return [m.name, m.display, m.orientation, ...icons].join(" ");
+})()'
+browse "$page?seed=5" --muted-until-tap --settle 500 --eval "$manifest" --eval "$sound" \
+  --tap 20,20 --eval "$sound" --hide --eval "$sound" --show --eval "$sound" \
+  >"$out/lifecycle.log" 2>&1 ||
   { tail -20 "$out/lifecycle.log" >&2; echo "web-test: the hidden page failed" >&2; exit 1; }
-states=$(sed -n 's/^eval: .* = "\(.*\)"$/\1/p' "$out/lifecycle.log" | tr '\n' ' ')
+app=$(sed -n 's/^eval: (async.* = "\(.*\)"$/\1/p' "$out/lifecycle.log")
+[[ "$app" == "Zabo fullscreen portrait 192x192:192x192 512x512:512x512" ]] ||
+  { echo "web-test: the manifest says: $app" >&2; exit 1; }
+states=$(sed -n "s/^eval: $sound = \"\(.*\)\"$/\1/p" "$out/lifecycle.log" | tr '\n' ' ')
 [[ "$states" == "suspended running suspended running " ]] ||
   { echo "web-test: the sound went: $states(muted, tap, hidden, shown)" >&2; exit 1; }
 at() { sed -n "s/.*The page is $1 at frame \([0-9]*\), game time \([0-9.]*\) s$/\1 \2/p" "$out/lifecycle.log"; }

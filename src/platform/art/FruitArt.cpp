@@ -524,6 +524,13 @@ SpritePtr FruitArt::Preview(int kind) {
   return sprite;
 }
 
+Bitmap FruitArt::Picture(int kind, int size) {
+  const Look& look = LookOf(kind);
+  Painter painter(size, size);
+  FruitPainter(painter, kind, {size / 2.0f, size / 2.0f}, size / 2.0f / look.margin).Paint();
+  return painter.Finish();
+}
+
 SpritePtr FruitArt::Silhouette(int kind) {
   const Look& look = LookOf(kind);
   static std::array<SpritePtr, kKinds> cache;

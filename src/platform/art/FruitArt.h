@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/render/Bitmap.h"
 #include "platform/render/Sprite.h"
 
 namespace zabo {
@@ -29,6 +30,9 @@ class FruitArt {
   static const std::vector<Vec2>& Outline(int kind);
   // The picture for the next-fruit preview ("Next/k"): all kinds at one size, centred.
   static SpritePtr Preview(int kind);
+  // The fruit painted now (neither kept nor baked), framed like Preview in a size x size
+  // picture: for pictures of other sizes, such as the page's icons.
+  static Bitmap Picture(int kind, int size);
   // The fruit's body alone in white, framed like Preview: tint it for a locked fruit.
   static SpritePtr Silhouette(int kind);
   // The fruit's main colour (for merge rings and the like).
