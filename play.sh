@@ -10,7 +10,7 @@ if [[ "${1:-}" == --web ]]; then
   scripts/build-web.sh
   port=${ZABO_WEB_PORT:-8080}
   echo "play: the game is at http://127.0.0.1:$port/ (Ctrl+C stops the server)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/page
+  exec scripts/web-serve.py "$port" build/web/page
 fi
 if [[ " $* " != *" --headless "* && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "play: no display found (DISPLAY and WAYLAND_DISPLAY are empty)." >&2

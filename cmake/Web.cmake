@@ -63,5 +63,8 @@ function(zabo_web_page target)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${page}
     COMMAND ${CMAKE_COMMAND} -E copy ${dir}/${target}.html ${page}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${dir}/${target}.js ${dir}/${target}.wasm ${dir}/${target}.data
-            ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${page})
+            ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${page}
+    # Compressed once here, for hosts that send a file's .gz copy to browsers that take gzip
+    # (scripts/web-serve.py does): the wasm shrinks to about a third.
+    COMMAND gzip -9 -n -k -f ${page}/${target}.js ${page}/${target}.wasm ${page}/${target}.data)
 endfunction()

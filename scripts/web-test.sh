@@ -13,7 +13,7 @@ rm -rf "$out" && mkdir -p "$out"
 export NODE_PATH=/usr/share/nodejs
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web/page >"$out/server.log" 2>&1 &
+scripts/web-serve.py "$port" build/web/page >"$out/server.log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
@@ -50,7 +50,8 @@ echo "web-test: after a reload: $reload"
   { echo "web-test: the coins did not survive a reload" >&2; exit 1; }
 
 # A tap in the letterbox above the title, which the game ignores, is the gesture. The page's
-# manifest is read as a phone reads it to put the page on its home screen, icons and all.
+# manifest is read as a phone reads it to put the page on its home screen, icons and all; its
+# big files must have come compressed, and all of them together unpacked within 8 MB.
 sound='Module.SDL2.audioContext.state'
 manifest='(async () => {
   const m = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
@@ -62,13 +63,26 @@ manifest='(async () => {
   }));
   return [m.name, m.display, m.orientation, ...icons].join(" ");
 })()'
-browse "$page?seed=5" --muted-until-tap --settle 500 --eval "$manifest" --eval "$sound" \
+files='performance.getEntriesByType("resource").concat(performance.getEntriesByType("navigation"))
+  .map((e) => e.name.replace(/[?#].*/, "").split("/").pop() + ":" + e.encodedBodySize + ":" + e.decodedBodySize)
+  .join(" ")'
+browse "$page?seed=5" --muted-until-tap --settle 500 --eval "$files" --eval "$manifest" --eval "$sound" \
   --tap 20,20 --eval "$sound" --hide --eval "$sound" --show --eval "$sound" \
   >"$out/lifecycle.log" 2>&1 ||
   { tail -20 "$out/lifecycle.log" >&2; echo "web-test: the hidden page failed" >&2; exit 1; }
 app=$(sed -n 's/^eval: (async.* = "\(.*\)"$/\1/p' "$out/lifecycle.log")
 [[ "$app" == "Zabo fullscreen portrait 192x192:192x192 512x512:512x512" ]] ||
   { echo "web-test: the manifest says: $app" >&2; exit 1; }
+read -r -a loaded <<<"$(sed -n 's/^eval: performance.* = "\(.*\)"$/\1/p' "$out/lifecycle.log")"
+wire=0 unpacked=0 packed=()
+for file in "${loaded[@]}"; do
+  IFS=: read -r name encoded decoded <<<"$file"
+  wire=$((wire + encoded)) unpacked=$((unpacked + decoded))
+  [[ "$name" =~ ^zabo\.(js|wasm|data)$ ]] && ((encoded < decoded)) && packed+=("$name")
+done
+echo "web-test: ${#loaded[@]} files, $unpacked bytes, $wire on the wire; $(grep -m1 '^started:' "$out/run1.log")"
+[[ "${#packed[@]}" == 3 ]] || { echo "web-test: sent compressed: ${packed[*]} (${loaded[*]})" >&2; exit 1; }
+((unpacked <= 8 * 1024 * 1024)) || { echo "web-test: the page is $unpacked bytes" >&2; exit 1; }
 states=$(sed -n "s/^eval: $sound = \"\(.*\)\"$/\1/p" "$out/lifecycle.log" | tr '\n' ' ')
 [[ "$states" == "suspended running suspended running " ]] ||
   { echo "web-test: the sound went: $states(muted, tap, hidden, shown)" >&2; exit 1; }
