@@ -17,6 +17,7 @@ packages=(
   libbox2d-dev libsqlite3-dev libsqlitecpp-dev libcurl4-openssl-dev nlohmann-json3-dev
   libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  xvfb xdotool  # a test plays the game in a window on an X server of its own, with the mouse
 )
 # The fuzz preset builds with clang and links libFuzzer, which Debian ships in the clang runtime;
 # llvm brings the symbolizer that puts file and line into a crash report.

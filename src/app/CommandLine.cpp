@@ -124,7 +124,7 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
          "server at HOST:PORT; without it, the production service")
       ->type_name("local|HOST:PORT");
   text("--record", o.record,
-       "Write a replay of the run to FILE: its start and every pointer event with its frame")
+       "Write a replay of the run to FILE: its start and every input event with its frame")
       ->type_name("FILE");
   std::string replay;
   text("--replay", replay, "Play a replay written by --record (windowed or headless)")

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 #include "platform/DecimalText.h"
 
@@ -43,8 +45,19 @@ const char* Name(Input::EventType type) {
       return "press";
     case Input::EventType::Release:
       return "release";
+    case Input::EventType::Back:
+      return "back";
+    case Input::EventType::Wheel:
+      return "wheel";
   }
   return "move";
+}
+
+std::optional<Input::EventType> TypeNamed(const std::string& name) {
+  using T = Input::EventType;
+  for (T type : {T::Move, T::Press, T::Release, T::Back, T::Wheel})
+    if (name == Name(type)) return type;
+  return std::nullopt;
 }
 
 template <class T>
@@ -73,9 +86,14 @@ std::string ReplayFile::Text() const {
       << "scene " << scene << '\n'
       << "mode " << mode << '\n'
       << "frames " << frames << '\n';
-  for (const Event& e : events)
-    out << "e " << e.frame << ' ' << (e.adTap ? "ad" : Name(e.event.type)) << ' '
-        << Number(e.event.position.x) << ' ' << Number(e.event.position.y) << '\n';
+  for (const Event& e : events) {
+    out << "e " << e.frame << ' ' << (e.adTap ? "ad" : Name(e.event.type));
+    if (e.event.type == Input::EventType::Wheel)
+      out << ' ' << Number(e.event.notches);
+    else if (e.event.type != Input::EventType::Back)
+      out << ' ' << Number(e.event.position.x) << ' ' << Number(e.event.position.y);
+    out << '\n';
+  }
   std::string text = out.str();
   return text + "check " + Hex(Checksum(text)) + "\n";
 }
@@ -141,19 +159,28 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, const std::
   }
   while (std::getline(lines, line)) {
     std::istringstream words(line);
-    std::string tag, frame, type, x, y, extra;
-    words >> tag >> frame >> type >> x >> y;
+    std::string tag, frame, type;
+    std::vector<std::string> numbers;
+    words >> tag >> frame >> type;
+    for (std::string word; words >> word;) numbers.push_back(word);
     Event e;
-    const bool known = type == "move" || type == "press" || type == "release" || type == "ad";
-    if (tag != "e" || !known || (words >> extra) || !Read(frame, e.frame) ||
-        !Read(x, e.event.position.x) || !Read(y, e.event.position.y)) {
+    e.adTap = type == "ad";
+    const std::optional<Input::EventType> known =
+        e.adTap ? std::optional(Input::EventType::Press) : TypeNamed(type);
+    const std::size_t count = known == Input::EventType::Back    ? 0
+                              : known == Input::EventType::Wheel ? 1
+                                                                 : 2;
+    bool good = tag == "e" && known && numbers.size() == count && Read(frame, e.frame);
+    if (good) {
+      e.event.type = *known;
+      if (count == 1) good = Read(numbers[0], e.event.notches);
+      if (count == 2)
+        good = Read(numbers[0], e.event.position.x) && Read(numbers[1], e.event.position.y);
+    }
+    if (!good) {
       problem = "the replay has a damaged event line: \"" + line + "\"";
       return std::nullopt;
     }
-    e.adTap = type == "ad";
-    e.event.type = type == "move"    ? Input::EventType::Move
-                   : type == "press" ? Input::EventType::Press
-                                     : Input::EventType::Release;
     replay.events.push_back(e);
   }
   return replay;

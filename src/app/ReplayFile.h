@@ -9,9 +9,9 @@
 
 namespace zabo {
 
-// What a run needs to repeat itself: how it started and every pointer event with the frame it
-// was applied in. Kept as lines of text ending in a checksum line, so that a damaged file is
-// told from a good one:
+// What a run needs to repeat itself: how it started and every input event (the pointer's, the
+// back key's, the wheel's) with the frame it was applied in. Kept as lines of text ending in a
+// checksum line, so that a damaged file is told from a good one:
 //
 //   zabo-replay 1
 //   version v1.0.0|debug
@@ -21,13 +21,15 @@ namespace zabo {
 //   mode normal
 //   frames 6620
 //   e 31 move 540 300.5
+//   e 402 back
+//   e 577 wheel -1.5
 //   e 950 ad 990 90
 //   ...
 //   check 0123456789abcdef
 struct ReplayFile {
   struct Event {
     long long frame = 0;
-    Input::PointerEvent event;
+    Input::Event event;
     bool adTap = false;  // a tap on a full-screen ad, which owns the pointer while it shows
   };
   std::string version;

@@ -11,7 +11,7 @@ namespace zabo {
 ReplaySession::ReplaySession(Engine& engine, std::string path, ReplayFile header)
     : engine_(engine), path_(std::move(path)), file_(std::move(header)) {
   if (path_.empty()) return;
-  engine_.GetInput().SetWatcher([this](const Input::PointerEvent& e) {
+  engine_.GetInput().SetWatcher([this](const Input::Event& e) {
     file_.events.push_back({engine_.GetTime().frameCount, e});
   });
   if (auto* ads = Ads())
@@ -27,7 +27,7 @@ SimulatedAdNetwork* ReplaySession::Ads() {
 
 ReplaySession::ReplaySession(Engine& engine, const ReplayFile& replay)
     : engine_(engine), file_(replay) {
-  engine_.GetInput().SetFeeder([this](std::vector<Input::PointerEvent>& queued) {
+  engine_.GetInput().SetFeeder([this](std::vector<Input::Event>& queued) {
     queued.clear();
     const long long frame = engine_.GetTime().frameCount;
     for (; next_ < file_.events.size() && file_.events[next_].frame <= frame; ++next_) {

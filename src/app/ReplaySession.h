@@ -10,8 +10,9 @@ namespace zabo {
 class Engine;
 class SimulatedAdNetwork;
 
-// Records a run's pointer events as they are applied, or plays a recording back in place of the
-// live pointer (the window's events are dropped then, so a stray mouse cannot steer a replay).
+// Records a run's input events as they are applied, or plays a recording back in place of the
+// live input (the window's events are dropped then, so a stray mouse or key cannot steer a
+// replay).
 class ReplaySession {
  public:
   // Starts recording into `header`'s file at `path` when the path is not empty.

@@ -7,17 +7,22 @@ namespace zabo {
 void Input::BeginFrame() {
   pressed_ = false;
   released_ = false;
-  backPressed_ = backQueued_ && std::none_of(backBlockers_.begin(), backBlockers_.end(),
-                                             [](const auto& blocked) { return blocked(); });
-  backQueued_ = false;
+  backPressed_ = false;
   backTaken_ = false;
-  wheel_ = queuedWheel_;
-  queuedWheel_ = 0;
+  wheel_ = 0;
+  // Asked before a replay's ad taps of this frame, as the live run asked before its own.
+  const bool backBlocked = std::any_of(backBlockers_.begin(), backBlockers_.end(),
+                                       [](const auto& blocked) { return blocked(); });
   if (feeder_) feeder_(queued_);
-  for (const PointerEvent& e : queued_) {
+  for (const Event& e : queued_) {
     if (watcher_) watcher_(e);
-    position_ = e.position;
     switch (e.type) {
+      case EventType::Back:
+        backPressed_ = !backBlocked;
+        continue;
+      case EventType::Wheel:
+        wheel_ += e.notches;
+        continue;
       case EventType::Move:
         break;
       case EventType::Press:
@@ -32,6 +37,7 @@ void Input::BeginFrame() {
         releasePosition_ = e.position;
         break;
     }
+    position_ = e.position;
   }
   queued_.clear();
 }

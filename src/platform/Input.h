@@ -12,10 +12,13 @@ namespace zabo {
 // layer and tests queue events; the engine applies them at the start of each frame.
 class Input {
  public:
-  enum class EventType { Move, Press, Release };
-  struct PointerEvent {
+  // What the player did: the pointer's moves, presses and releases, the back key and the wheel.
+  // All of them go through one queue, so that a recording holds every one in its order.
+  enum class EventType { Move, Press, Release, Back, Wheel };
+  struct Event {
     EventType type;
-    Vec2 position;
+    Vec2 position;      // the pointer's events
+    float notches = 0;  // the wheel's
   };
 
   void Queue(EventType type, Vec2 position) { queued_.push_back({type, position}); }
@@ -30,7 +33,7 @@ class Input {
 
   // The mouse wheel: notches turned this frame, positive away from the player (content moves
   // down, as a list scrolls back towards its top).
-  void QueueWheel(float notches) { queuedWheel_ += notches; }
+  void QueueWheel(float notches) { queued_.push_back({EventType::Wheel, {}, notches}); }
   float WheelThisFrame() const { return wheel_; }
 
   Vec2 PointerPosition() const { return position_; }
@@ -42,7 +45,7 @@ class Input {
   Vec2 ReleasePosition() const { return releasePosition_; }
 
   // The back key: Escape on the desktop, Back on a phone. Presses within one frame count as one.
-  void QueueBack() { backQueued_ = true; }
+  void QueueBack() { queued_.push_back({EventType::Back, {}}); }
   // A back press arrived this frame and nobody has taken it yet.
   bool BackPressedThisFrame() const { return backPressed_ && !backTaken_; }
   // Whoever answers this frame's back press takes it, so that nobody else answers it too. On a
@@ -60,17 +63,16 @@ class Input {
   // Called by the engine once per frame: clears last frame's edges and applies the queue.
   void BeginFrame();
 
-  // A replay takes the pointer: at the start of each frame, before the queue is applied, `feed`
-  // may change what is queued. Every pointer event applied is then shown to `watch`, whoever
-  // queued it (the window, a bot, a replay), so that a recording captures them all.
-  void SetFeeder(std::function<void(std::vector<PointerEvent>& queued)> feed) {
+  // A replay takes the input: at the start of each frame, before the queue is applied, `feed`
+  // may change what is queued. Every event applied is then shown to `watch`, whoever queued it
+  // (the window, a bot, a replay), so that a recording captures them all.
+  void SetFeeder(std::function<void(std::vector<Event>& queued)> feed) {
     feeder_ = std::move(feed);
   }
-  void SetWatcher(std::function<void(const PointerEvent&)> watch) { watcher_ = std::move(watch); }
+  void SetWatcher(std::function<void(const Event&)> watch) { watcher_ = std::move(watch); }
 
  private:
-  std::vector<PointerEvent> queued_;
-  float queuedWheel_ = 0;
+  std::vector<Event> queued_;
   float wheel_ = 0;
   Vec2 position_{};
   Vec2 pressPosition_{};
@@ -78,13 +80,12 @@ class Input {
   bool held_ = false;
   bool pressed_ = false;
   bool released_ = false;
-  bool backQueued_ = false;
   bool backPressed_ = false;
   bool backTaken_ = false;
   bool backToSystem_ = false;
   std::vector<std::function<bool()>> backBlockers_;
-  std::function<void(std::vector<PointerEvent>&)> feeder_;
-  std::function<void(const PointerEvent&)> watcher_;
+  std::function<void(std::vector<Event>&)> feeder_;
+  std::function<void(const Event&)> watcher_;
 };
 
 }  // namespace zabo

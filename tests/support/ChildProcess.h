@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -70,6 +71,15 @@ class ChildProcess {
     while (out_.empty() && err_.empty() && std::chrono::steady_clock::now() < deadline)
       if (!ReadSome()) break;
     return !out_.empty() || !err_.empty();
+  }
+
+  // Reads until `ready` holds (it may look at Out() and Err()); false if it does not by then,
+  // or once the child has closed both streams without it.
+  bool WaitUntil(const std::function<bool()>& ready, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!ready())
+      if (std::chrono::steady_clock::now() >= deadline || !ReadSome()) return ready();
+    return true;
   }
 
   void Signal(int signal) const {
