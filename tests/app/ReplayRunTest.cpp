@@ -93,7 +93,10 @@ class WindowedGame {
                std::vector<std::string> arguments)
       : display_(display), xdotool_(std::move(xdotool)) {
     arguments.insert(arguments.begin(), ZABO_BINARY);
-    game_ = std::make_unique<ChildProcess>(display.On(arguments, {"SDL_AUDIODRIVER=dummy"}));
+    // No session bus either: SDL looks for one beside the window, and libdbus keeps a buffer of
+    // a search that found none to the end, which the leak checker reports.
+    game_ = std::make_unique<ChildProcess>(
+        display.On(arguments, {"SDL_AUDIODRIVER=dummy", "DBUS_SESSION_BUS_ADDRESS=disabled:"}));
   }
 
   // Waits for the window; false if it does not come.
