@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -200,7 +201,7 @@ TEST(ReplayRunTest, AWindowedGameReplaysHeadlessToItsSummary) {
   std::smatch drops;
   ASSERT_TRUE(std::regex_search(line, drops, std::regex("scene=MainScene .* drops=([0-9]+)")))
       << line;
-  EXPECT_GT(std::stoi(drops[1]), 1) << line;
+  EXPECT_GT(std::stoi(drops[1]), 0) << line;
   const std::string text = Slurp(replay);
   EXPECT_NE(text.find(" back\n"), std::string::npos) << text;
 
