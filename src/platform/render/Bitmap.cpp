@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace zabo {
@@ -28,6 +29,78 @@ void Bitmap::DrawOver(const Bitmap& source, int x, int y) {
       };
       d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<std::uint8_t>(oa * 255 + 0.5f)};
     }
+}
+
+namespace {
+
+// For each output pixel along an axis of `from` pixels shrunk to `to`: the first source pixel and
+// the weights of the source pixels it covers.
+struct Span {
+  int first;
+  std::vector<float> weights;
+};
+
+std::vector<Span> Spans(int from, int to) {
+  std::vector<Span> spans(static_cast<std::size_t>(to));
+  const double step = static_cast<double>(from) / to;
+  for (int i = 0; i < to; ++i) {
+    const double a = i * step, b = (i + 1) * step;
+    Span& span = spans[static_cast<std::size_t>(i)];
+    span.first = static_cast<int>(a);
+    const int last = std::min(from - 1, static_cast<int>(std::ceil(b)) - 1);
+    for (int s = span.first; s <= last; ++s)
+      span.weights.push_back(
+          static_cast<float>((std::min<double>(b, s + 1) - std::max<double>(a, s)) / step));
+  }
+  return spans;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Shrunk(int width, int height) const {
+  width = std::clamp(width, 1, std::max(width_, 1));
+  height = std::clamp(height, 1, std::max(height_, 1));
+  if (Empty()) return Bitmap(width, height);
+  if (width == width_ && height == height_) return *this;
+  const std::vector<Span> columns = Spans(width_, width), rows = Spans(height_, height);
+  // Across first, then down: colour weighted by alpha (premultiplied), alpha, and the plain
+  // colour, which a clear pixel keeps so that filtering later pulls in no dark fringe.
+  constexpr int kSums = 7;
+  std::vector<float> across(static_cast<std::size_t>(width) * height_ * kSums);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Span& span = columns[static_cast<std::size_t>(x)];
+      float* out = &across[(static_cast<std::size_t>(y) * width + x) * kSums];
+      for (std::size_t k = 0; k < span.weights.size(); ++k) {
+        const Rgba8 p = At(span.first + static_cast<int>(k), y);
+        const float w = span.weights[k], wa = w * p.a;
+        out[0] += p.r * wa;
+        out[1] += p.g * wa;
+        out[2] += p.b * wa;
+        out[3] += wa;
+        out[4] += p.r * w;
+        out[5] += p.g * w;
+        out[6] += p.b * w;
+      }
+    }
+  auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
+  Bitmap shrunk(width, height);
+  for (int y = 0; y < height; ++y) {
+    const Span& span = rows[static_cast<std::size_t>(y)];
+    for (int x = 0; x < width; ++x) {
+      float c[kSums] = {};
+      for (std::size_t k = 0; k < span.weights.size(); ++k) {
+        const float* in =
+            &across[(static_cast<std::size_t>(span.first + static_cast<int>(k)) * width + x) *
+                    kSums];
+        for (int i = 0; i < kSums; ++i) c[i] += in[i] * span.weights[k];
+      }
+      shrunk.At(x, y) =
+          c[3] > 0.5f ? Rgba8{byte(c[0] / c[3]), byte(c[1] / c[3]), byte(c[2] / c[3]), byte(c[3])}
+                      : Rgba8{byte(c[4]), byte(c[5]), byte(c[6]), 0};
+    }
+  }
+  return shrunk;
 }
 
 void Bitmap::BleedEdges(int passes) {

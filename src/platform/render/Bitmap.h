@@ -35,6 +35,9 @@ class Bitmap {
   // Gives fully transparent pixels next to visible ones the colour of their neighbours, so that
   // filtered scaling does not pull a dark fringe in from the invisible black around a shape.
   void BleedEdges(int passes = 2);
+  // The picture shrunk to width x height (each no larger than now), every pixel the average of
+  // the area it covers, weighted by alpha so that clear pixels lend no colour.
+  Bitmap Shrunk(int width, int height) const;
   // Average colour of a rectangle (clipped to the picture), for tests and tools.
   Color Average(int x, int y, int w, int h) const;
 

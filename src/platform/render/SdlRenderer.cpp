@@ -108,17 +108,36 @@ Vec2 SdlRenderer::OutputSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const SpritePtr& sprite) {
+const SdlRenderer::Cached* SdlRenderer::TextureFor(const SpritePtr& sprite) {
+  // A nine-slice picture keeps its pixels: its slices must meet on whole pixels.
+  const float scale = box_.scale < 1 && !sprite->SliceBorder().Any() ? box_.scale : 1;
   auto it = textures_.find(sprite->Id());
   if (it != textures_.end()) {
-    it->second.lastFrame = frame_;
-    return it->second.texture;
+    if (it->second.scale == scale) {
+      it->second.lastFrame = frame_;
+      return &it->second;
+    }
+    SDL_DestroyTexture(it->second.texture);  // the window was resized
+    textures_.erase(it);
   }
-  SDL_Texture* texture = MakeTexture(renderer_, sprite->Pixels());
+  const Bitmap& pixels = sprite->Pixels();
+  const bool opaque = Opaque(pixels);
+  SDL_Texture* texture = nullptr;
+  int width = pixels.Width(), height = pixels.Height();
+  if (scale < 1) {
+    const Bitmap shrunk = pixels.Shrunk(std::max(1, static_cast<int>(std::lround(width * scale))),
+                                        std::max(1, static_cast<int>(std::lround(height * scale))));
+    width = shrunk.Width();
+    height = shrunk.Height();
+    texture = MakeTexture(renderer_, shrunk);
+  } else {
+    texture = MakeTexture(renderer_, pixels);
+  }
+  // The texture holds the picture now; a painted sprite paints it again if asked.
+  sprite->ReleasePixels();
   if (!texture) return nullptr;
   // The cache only observes the sprite; the texture goes when nobody else holds it.
-  textures_[sprite->Id()] = {sprite, texture, frame_, Opaque(sprite->Pixels())};
-  return texture;
+  return &(textures_[sprite->Id()] = {sprite, texture, frame_, opaque, width, height, scale});
 }
 
 void SdlRenderer::FreeUnused() {
@@ -182,13 +201,15 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_FRect dst{c.x - item.size.x * box_.scale / 2, c.y - item.size.y * box_.scale / 2,
                   item.size.x * box_.scale, item.size.y * box_.scale};
     if (!Touches(dst, item.angle, currentClipRect)) continue;  // nothing of it would show
-    SDL_Texture* texture = item.sprite ? TextureFor(item.sprite) : white_;
+    const Cached* cached = item.sprite ? TextureFor(item.sprite) : nullptr;
+    if (item.sprite && !cached) continue;
+    SDL_Texture* texture = cached ? cached->texture : white_;
     if (!texture) continue;
     SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
                            Channel(item.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
     // An opaque picture drawn whole needs no blending, which the software renderer does slowly.
-    const bool opaque = item.color.a >= 1 && (!item.sprite || textures_[item.sprite->Id()].opaque);
+    const bool opaque = item.color.a >= 1 && (!cached || cached->opaque);
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (item.angle == 0) {
       // Upright pieces land on whole pixels, so the slices of a panel meet without a seam.
@@ -197,6 +218,19 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
     SDL_Rect src{static_cast<int>(item.source.x), static_cast<int>(item.source.y),
                  static_cast<int>(item.source.w), static_cast<int>(item.source.h)};
+    if (cached && cached->scale != 1) {
+      // In the texture's own pixels; the whole picture is the whole texture.
+      const int x1 =
+          std::min(cached->width,
+                   static_cast<int>(std::lround((item.source.x + item.source.w) * cached->scale)));
+      const int y1 =
+          std::min(cached->height,
+                   static_cast<int>(std::lround((item.source.y + item.source.h) * cached->scale)));
+      src.x = static_cast<int>(std::lround(item.source.x * cached->scale));
+      src.y = static_cast<int>(std::lround(item.source.y * cached->scale));
+      src.w = std::max(1, x1 - src.x);
+      src.h = std::max(1, y1 - src.y);
+    }
     const SDL_Rect* srcPtr = item.sprite ? &src : nullptr;
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
     const bool scaled = std::lround(dst.w) != src.w || std::lround(dst.h) != src.h;

@@ -20,7 +20,9 @@ namespace zabo {
 
 // Draws draw lists with an SDL renderer (a window's, or a software one on a surface for
 // screenshots), letterboxed into its output. Textures are made from sprites on first use and
-// freed once their sprite is gone. Platform-internal: game code never sees SDL.
+// freed once their sprite is gone. In a window smaller than the canvas they are made at the
+// window's scale: a picture is never shown larger than that, and the texture costs a fraction of
+// the memory. Platform-internal: game code never sees SDL.
 class SdlRenderer {
  public:
   // Takes ownership of `renderer` (and of `surface`, the software target, when given).
@@ -42,7 +44,8 @@ class SdlRenderer {
   std::size_t TextureCount() const { return textures_.size(); }
 
  private:
-  SDL_Texture* TextureFor(const SpritePtr& sprite);
+  struct Cached;
+  const Cached* TextureFor(const SpritePtr& sprite);
   void FreeUnused();
   void DrawTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
                   const SDL_FRect& dst, int flip, bool opaque, const SDL_Rect& clip);
@@ -54,7 +57,9 @@ class SdlRenderer {
     std::weak_ptr<Sprite> sprite;
     SDL_Texture* texture;
     std::uint64_t lastFrame;
-    bool opaque = false;  // every pixel of the picture is opaque
+    bool opaque = false;        // every pixel of the picture is opaque
+    int width = 0, height = 0;  // of the texture
+    float scale = 1;            // texture pixels per picture pixel
   };
   std::unordered_map<std::uint64_t, Cached> textures_;
   struct TurnedKey {

@@ -29,16 +29,29 @@ std::shared_ptr<Sprite> Sprite::Lazy(int width, int height, std::function<Bitmap
   sprite->width_ = width;
   sprite->height_ = height;
   sprite->paint_ = std::move(paint);
+  sprite->painted_ = false;
   return sprite;
 }
 
 const Bitmap& Sprite::Pixels() const {
-  std::call_once(painted_, [this] {
-    if (!paint_) return;
+  std::lock_guard lock(mutex_);
+  if (!painted_) {
     pixels_ = paint_();
-    paint_ = nullptr;
-  });
+    painted_ = true;
+  }
   return pixels_;
+}
+
+bool Sprite::Painted() const {
+  std::lock_guard lock(mutex_);
+  return painted_;
+}
+
+void Sprite::ReleasePixels() const {
+  std::lock_guard lock(mutex_);
+  if (!paint_ || !painted_) return;
+  pixels_ = Bitmap();
+  painted_ = false;
 }
 
 }  // namespace zabo

@@ -22,7 +22,9 @@ struct SpriteBorder {
 // buttons, the border of its nine-slice (corners keep their size, edges and centre stretch).
 // Sprites never change after creation; renderers make their textures from them on first use.
 // A sprite may also be painted lazily: its size is known at once and its pixels are made the
-// first time someone asks for them (a headless run never paints what it never draws).
+// first time someone asks for them (a headless run never paints what it never draws). Such a
+// sprite can let its pixels go once a renderer holds them as a texture, and paints them again
+// should anyone ask later (a second renderer, say): the picture is the same each time.
 class Sprite {
  public:
   using Border = SpriteBorder;
@@ -32,13 +34,18 @@ class Sprite {
   static std::shared_ptr<Sprite> Create(Bitmap pixels, float pixelsPerUnit = 100,
                                         Vec2 pivot = {0.5f, 0.5f}, Border border = {},
                                         std::string name = {});
-  // `paint` must give a picture of exactly width x height; it runs once, on any thread.
+  // `paint` must give a picture of exactly width x height, the same one at every call; it runs
+  // on any thread, once unless the pixels were let go.
   static std::shared_ptr<Sprite> Lazy(int width, int height, std::function<Bitmap()> paint,
                                       float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f},
                                       Border border = {}, std::string name = {});
 
+  // The reference holds until ReleasePixels is called.
   const Bitmap& Pixels() const;
-  bool Painted() const { return !paint_; }
+  // Whether the pixels are in memory now.
+  bool Painted() const;
+  // Lets the pixels go when they can be painted again; a sprite made from a picture keeps it.
+  void ReleasePixels() const;
   int Width() const { return width_; }
   int Height() const { return height_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
@@ -56,9 +63,10 @@ class Sprite {
   std::uint64_t Id() const { return id_; }
 
  private:
+  mutable std::mutex mutex_;
   mutable Bitmap pixels_;
-  mutable std::function<Bitmap()> paint_;
-  mutable std::once_flag painted_;
+  mutable bool painted_ = true;
+  std::function<Bitmap()> paint_;
   int width_;
   int height_;
   float pixelsPerUnit_;

@@ -1,0 +1,74 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Sprite.h"
+
+namespace zabo {
+namespace {
+
+TEST(BitmapTest, ShrunkAveragesTheAreaByAlphaAndClearPixelsKeepTheirColour) {
+  Bitmap picture(4, 2, {255, 255, 255, 0});  // clear white on the right
+  for (int y = 0; y < 2; ++y) {
+    picture.At(0, y) = {255, 0, 0, 255};
+    picture.At(1, y) = {0, 0, 255, 255};
+    picture.At(2, y) = {0, 255, 0, 255};  // half of the second output pixel
+  }
+  const Bitmap half = picture.Shrunk(2, 1);
+  ASSERT_EQ(half.Width(), 2);
+  ASSERT_EQ(half.Height(), 1);
+  EXPECT_EQ(half.At(0, 0), (Rgba8{128, 0, 128, 255}));
+  // The clear pixel lends alpha but no colour.
+  EXPECT_EQ(half.At(1, 0), (Rgba8{0, 255, 0, 128}));
+  const Bitmap clear = Bitmap(4, 4, {255, 255, 255, 0}).Shrunk(1, 1);
+  EXPECT_EQ(clear.At(0, 0), (Rgba8{255, 255, 255, 0}));
+  // A third of a pixel at a time: the weights still add up to one.
+  EXPECT_EQ(Bitmap(3, 3, {10, 20, 30, 255}).Shrunk(2, 2).At(1, 1), (Rgba8{10, 20, 30, 255}));
+}
+
+// Left half red, right half blue.
+Bitmap Halves() {
+  Bitmap picture(200, 200, {0, 0, 255, 255});
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 100; ++x) picture.At(x, y) = {255, 0, 0, 255};
+  return picture;
+}
+
+TEST(SdlRendererTest, AWindowSmallerThanTheCanvasLetsThePixelsGoAndAnotherRendererPaintsThemAgain) {
+  int paints = 0;
+  const SpritePtr lazy = Sprite::Lazy(200, 200, [&] {
+    ++paints;
+    return Halves();
+  });
+  const SpritePtr kept = Sprite::Create(Halves());
+  DrawList list;
+  list.AddSprite(lazy, Rect{440, 860, 200, 200}, Color::White());
+  list.AddSprite(kept, Rect{440, 1260, 200, 200}, Color::White());
+
+  auto half = SdlRenderer::CreateOffscreen(540, 960);  // half the canvas
+  half->Draw(list);
+  EXPECT_EQ(paints, 1);
+  EXPECT_FALSE(lazy->Painted());
+  EXPECT_TRUE(kept->Painted());  // nothing could paint it again
+  const Bitmap small = half->ReadPixels();
+  for (int y : {480, 680}) {
+    EXPECT_EQ(small.At(245, y), (Rgba8{255, 0, 0, 255})) << y;
+    EXPECT_EQ(small.At(295, y), (Rgba8{0, 0, 255, 255})) << y;
+  }
+  half->Draw(list);  // drawn from the texture it keeps
+  EXPECT_EQ(paints, 1);
+
+  auto whole = SdlRenderer::CreateOffscreen(1080, 1920);
+  whole->Draw(list);
+  EXPECT_EQ(paints, 2);
+  const Bitmap large = whole->ReadPixels();
+  EXPECT_EQ(large.At(539, 960), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(large.At(540, 960), (Rgba8{0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace zabo
