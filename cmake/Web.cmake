@@ -46,6 +46,9 @@ function(zabo_web_page target)
     -sMIN_WEBGL_VERSION=1
     -sEXIT_RUNTIME=0
     -lidbfs.js
+    # The web client's requests (src/platform/web/WebClient.cpp), kept in no cache of their own.
+    -sFETCH=1
+    -sFETCH_SUPPORT_INDEXEDDB=0
     # SDL's audio built outside emscripten's ports needs these two; in a file, as the make
     # files would mangle their '$'.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-funcs.json

@@ -6,7 +6,8 @@ Usage: web-serve.py PORT FOLDER
 A file with a gzip copy beside it (NAME.gz, made by the web build) is sent as that copy, with
 "Content-Encoding: gzip", to a browser that accepts gzip; the game's wasm goes as
 application/wasm, which browsers want before they compile it while it arrives. Nothing is
-cached, so a rebuilt page is seen at the next reload. Port 0 picks a free port; the first line
+cached, so a rebuilt page is seen at the next reload, and pages of any origin may read what it
+serves. Port 0 picks a free port; the first line
 printed is "serving on PORT".
 """
 import http.server
@@ -62,6 +63,8 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
+        # Pages from another port of this machine may read it too (a stand-in for a service).
+        self.send_header("Access-Control-Allow-Origin", "*")
         super().end_headers()
 
     def log_message(self, format, *args):

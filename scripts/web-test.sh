@@ -4,7 +4,8 @@
 # must end on the title with the same summary line, with no error in the console. Then the page
 # is opened again in the first profile, whose coins must still be there. Then, as a phone's
 # browser has it, the sound is muted until a tap, and a hidden tab stops the game's time and
-# sound until it is shown again. Bounded in time; the screenshots land in build/web/check/.
+# sound until it is shown again; meanwhile the title fetches its house ad from a stand-in for the
+# service. Bounded in time; the screenshots land in build/web/check/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh >/dev/null
@@ -12,14 +13,26 @@ out=build/web/check
 rm -rf "$out" && mkdir -p "$out"
 export NODE_PATH=/usr/share/nodejs
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+# The house-ad service's two answers as files: the sample record and its picture.
+ads="$out/house-ad"
+mkdir -p "$ads/appimage"
+cp tools/house-ad-server/sample/appinfo/default.json "$ads/appinfo"
+cp tools/house-ad-server/sample/appimage/marbles.png "$ads/appimage/marbles"
+
+free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+port=$(free_port)
+adport=$(free_port)
 scripts/web-serve.py "$port" build/web/page >"$out/server.log" 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  python3 -c 'import urllib.request,sys; urllib.request.urlopen(sys.argv[1])' \
-    "http://127.0.0.1:$port/" 2>/dev/null && break
-  sleep 0.1
+scripts/web-serve.py "$adport" "$ads" >"$out/house-ad.log" 2>&1 &
+adserver=$!
+trap 'kill "$server" "$adserver" 2>/dev/null || true' EXIT
+for serving in "$port/" "$adport/appinfo"; do
+  for _ in $(seq 50); do
+    python3 -c 'import urllib.request,sys; urllib.request.urlopen(sys.argv[1])' \
+      "http://127.0.0.1:$serving" 2>/dev/null && break
+    sleep 0.1
+  done
 done
 
 page="http://127.0.0.1:$port/"
@@ -64,11 +77,12 @@ manifest='(async () => {
   return [m.name, m.display, m.orientation, ...icons].join(" ");
 })()'
 files='performance.getEntriesByType("resource").concat(performance.getEntriesByType("navigation"))
+  .filter((e) => e.name.startsWith(location.origin))
   .map((e) => e.name.replace(/[?#].*/, "").split("/").pop() + ":" + e.encodedBodySize + ":" + e.decodedBodySize)
   .join(" ")'
-browse "$page?seed=5" --muted-until-tap --settle 500 --eval "$files" --eval "$manifest" --eval "$sound" \
-  --tap 20,20 --eval "$sound" --hide --eval "$sound" --show --eval "$sound" \
-  >"$out/lifecycle.log" 2>&1 ||
+browse "$page?seed=5&house-ad=127.0.0.1:$adport" --muted-until-tap --settle 500 --eval "$files" \
+  --eval "$manifest" --eval "$sound" --tap 20,20 --eval "$sound" --hide --eval "$sound" --show \
+  --eval "$sound" --screenshot "$out/house-ad.png" >"$out/lifecycle.log" 2>&1 ||
   { tail -20 "$out/lifecycle.log" >&2; echo "web-test: the hidden page failed" >&2; exit 1; }
 app=$(sed -n 's/^eval: (async.* = "\(.*\)"$/\1/p' "$out/lifecycle.log")
 [[ "$app" == "Zabo fullscreen portrait 192x192:192x192 512x512:512x512" ]] ||
@@ -92,4 +106,13 @@ read -r shownFrame shownTime <<<"$(at shown)"
 echo "web-test: hidden from frame $hiddenFrame to $shownFrame, game time $hiddenTime s to $shownTime s"
 [[ -n "$hiddenTime" && "$shownTime" == "$hiddenTime" && "$shownFrame" -gt "$hiddenFrame" ]] ||
   { echo "web-test: the game's time went on while the page was hidden" >&2; exit 1; }
+# Both of the house ad's answers were fetched and taken: the record read, the picture decoded.
+for asked in "GET /appinfo?" "GET /appimage/marbles "; do
+  grep -q "\"$asked.* 200 " "$out/house-ad.log" ||
+    { echo "web-test: the house ad's server was not asked $asked" >&2; exit 1; }
+done
+if grep -E "GetApp(Info|Texture) Error|Picture refused" "$out/lifecycle.log" >&2; then
+  echo "web-test: the house ad failed" >&2
+  exit 1
+fi
 echo "web-test: passed"

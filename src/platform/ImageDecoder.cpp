@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/Threading.h"
+
 namespace zabo {
 
 ImageDecoder::ImageDecoder(ImageLimits limits, Hook hook)
@@ -21,6 +23,12 @@ std::shared_ptr<ImageDecoder::Job> ImageDecoder::Submit(std::string bytes) {
   if (stopping_) {
     job->error_ = "the decoder has stopped";
     job->finished_.store(true, std::memory_order_release);
+    return job;
+  }
+  if constexpr (!kThreads) {
+    // The page has no threads: the picture is checked and decoded now, by the caller.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    RunGuarded(*job);
     return job;
   }
   if (!worker_.joinable()) {
@@ -58,16 +66,21 @@ void ImageDecoder::Work() {
       job = std::move(queue_.front());
       queue_.pop_front();
     }
-    if (!job->cancelled_.load(std::memory_order_relaxed)) {
-      try {
-        Run(*job);
-      } catch (const std::exception& e) {
-        job->image_.reset();
-        job->error_ = "the picture cannot be decoded: " + std::string(e.what());
-      }
-    }
-    job->finished_.store(true, std::memory_order_release);
+    if (!job->cancelled_.load(std::memory_order_relaxed))
+      RunGuarded(*job);
+    else
+      job->finished_.store(true, std::memory_order_release);
   }
+}
+
+void ImageDecoder::RunGuarded(Job& job) const {
+  try {
+    Run(job);
+  } catch (const std::exception& e) {
+    job.image_.reset();
+    job.error_ = "the picture cannot be decoded: " + std::string(e.what());
+  }
+  job.finished_.store(true, std::memory_order_release);
 }
 
 void ImageDecoder::Run(Job& job) const {

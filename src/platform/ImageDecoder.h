@@ -21,7 +21,8 @@ namespace zabo {
 // decoding anything, and decodes the rest; the owner collects each job once it reports
 // Finished(). The thread starts with the first job and is joined by Stop() or the destructor,
 // which drop every job not yet begun (one under way is finished first); a job submitted after
-// that finishes at once, with an error.
+// that finishes at once, with an error. Where the build has no threads (the page), Submit checks
+// and decodes the picture itself: the job it returns is finished.
 class ImageDecoder {
  public:
   class Job {
@@ -60,6 +61,8 @@ class ImageDecoder {
  private:
   void Work();
   void Run(Job& job) const;
+  // Runs the job and marks it finished, whatever it throws.
+  void RunGuarded(Job& job) const;
   static void Decode(Job& job, const ImageSize& size);
 
   ImageLimits limits_;

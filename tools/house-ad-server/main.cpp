@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
 
   const zabo::tools::HouseAdFolder records{std::filesystem::path(folder)};
   httplib::Server server;
+  // The page of ./play.sh --web comes from another port: the browser lets it read the answers.
+  server.set_default_headers({{"Access-Control-Allow-Origin", "*"}});
   server.Get("/appinfo", [&records](const httplib::Request& request, httplib::Response& response) {
     const auto file = records.AppInfo(request.get_param_value("bundle_identifier"),
                                       request.get_param_value("lang"));
