@@ -3,37 +3,52 @@
 
 Usage: bench/startup.py [BUILD_DIR] [RUNS]      (default build/release, 15 runs)
 
-The game runs `zabo --frames 2` (the window opens; the first frame only loads the title, which the
-game does not present; the second frame draws and presents the title; the game quits) and the bare program (bench/bare/bare_sdl.cpp: a 540 x 960 window, Noto Sans CJK opened,
-one Japanese line drawn, one frame presented) runs likewise, taking turns, on SDL's offscreen video
-driver and the dummy sound driver. For each it prints the median wall time from exec to exit and
-the median peak resident memory, then the game's ratios to the bare program. Both times include
-quitting; the game's is therefore an upper bound of its time to the first presented title frame.
+Both programs say "First frame on screen" on standard error when their first frame has been
+presented: the game when the title is up, the bare program (bench/bare/bare_sdl.cpp: a 540 x 960
+window, Noto Sans CJK opened, one Japanese line drawn, one frame presented) when its line is.
+Each is timed from just before its exec to that line, and its peak resident memory (VmHWM) is read
+at that moment, while it still runs; then it is ended. They take turns, on SDL's offscreen video
+driver and the dummy sound driver, with a data folder that has seen one earlier start (as a
+player's has). The script prints the medians and the game's ratios to the bare program.
 """
 import os
-import resource
+import signal
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
+LINE = "First frame on screen"
 
-def measure(command, env):
-    """Runs `command` in a child of a child so that its peak memory is read alone."""
-    probe = (
-        "import resource,subprocess,sys,time\n"
-        "t=time.perf_counter()\n"
-        "r=subprocess.run(sys.argv[1:],stdout=subprocess.DEVNULL,stderr=subprocess.DEVNULL)\n"
-        "w=time.perf_counter()-t\n"
-        "print(r.returncode,w,resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)\n"
-    )
-    out = subprocess.run([sys.executable, "-c", probe] + command, env=env, check=True,
-                         stdout=subprocess.PIPE).stdout.decode().split()
-    code, wall, peak_kib = int(out[0]), float(out[1]), int(out[2])
-    if code != 0:
-        raise SystemExit(f"{command[0]} exited with {code}")
-    return wall, peak_kib / 1024
+
+def peak_mib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    raise SystemExit(f"no VmHWM for process {pid}")
+
+
+def measure(command, env, timeout=20):
+    """Time from exec to the first-frame line, and the peak memory up to then."""
+    start = time.perf_counter()
+    child = subprocess.Popen(command, env=env, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.PIPE, text=True)
+    try:
+        deadline = start + timeout
+        while time.perf_counter() < deadline:
+            line = child.stderr.readline()
+            if not line:
+                raise SystemExit(f"{command[0]} ended before its first frame "
+                                 f"(exit status {child.wait()})")
+            if LINE in line:
+                wall = time.perf_counter() - start
+                return wall, peak_mib(child.pid)
+        raise SystemExit(f"{command[0]}: no first frame within {timeout} s")
+    finally:
+        child.send_signal(signal.SIGKILL)
+        child.wait()
 
 
 def main():
@@ -42,9 +57,8 @@ def main():
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy",
                SDL_FRAMEBUFFER_ACCELERATION="0")
     with tempfile.TemporaryDirectory() as data:
-        game = [os.path.join(build, "src", "zabo"), "--frames", "2", "--data-dir", data,
-                "--log-level", "error"]
-        bare = [os.path.join(build, "bench", "bare", "bare_sdl")]
+        game = [os.path.join(build, "src", "zabo"), "--data-dir", data]
+        bare = [os.path.join(build, "bench", "bare", "bare_sdl"), "--hold"]
         results = {"game": ([], []), "bare": ([], [])}
         measure(game, env)  # the first run fills the caches (font files, libraries)
         measure(bare, env)
@@ -55,7 +69,8 @@ def main():
                 results[name][1].append(peak)
     med = {k: (statistics.median(v[0]) * 1000, statistics.median(v[1])) for k, v in results.items()}
     for name in ("bare", "game"):
-        print(f"{name}: {med[name][0]:.1f} ms to exit, {med[name][1]:.1f} MiB peak (median of {runs})")
+        print(f"{name}: {med[name][0]:.1f} ms to the first frame, {med[name][1]:.1f} MiB peak "
+              f"(median of {runs})")
     print(f"ratio: time {med['game'][0] / med['bare'][0]:.2f}x, "
           f"peak memory {med['game'][1] / med['bare'][1]:.2f}x")
 

@@ -1,13 +1,18 @@
 // The least a program of this kind does before its first frame, for bench/startup.py to hold the
 // game against: a 540 x 960 window, Noto Sans CJK opened, one Japanese line drawn and one frame
-// presented. Exits with status 1 when any of it fails.
+// presented. Exits with status 1 when any of it fails. With --hold it says "First frame on
+// screen" once the frame is up and waits for its standard input to close, so that its memory can
+// be read while it lives.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
-  const char* font = argc > 1 ? argv[1] : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+  const bool hold = argc > 1 && std::strcmp(argv[1], "--hold") == 0;
+  const char* font =
+      argc > 1 + hold ? argv[1 + hold] : "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
     std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
     return 1;
@@ -32,6 +37,11 @@ int main(int argc, char** argv) {
   const SDL_Rect at{20, 400, line->w, line->h};
   SDL_RenderCopy(renderer, texture, nullptr, &at);
   SDL_RenderPresent(renderer);
+  if (hold) {
+    std::fputs("First frame on screen\n", stderr);
+    while (std::getchar() != EOF) {
+    }
+  }
   SDL_DestroyTexture(texture);
   SDL_FreeSurface(line);
   TTF_CloseFont(face);

@@ -62,11 +62,24 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
     frontend_ = std::make_unique<SdlFrontend>(frontend);
     engine.SetFrontend(frontend_.get());
   }
-  AudioDevice::Instance().Open(options_.headless || !options_.sound);
-  // The title's tune is made beside the first frames too; a silent run never makes it.
-  // Without threads it is made when first played.
-  if (kThreads && AudioDevice::Instance().IsOpen())
-    composer_ = JoiningThread([] { GameSounds::MainTheme()->Samples(); });
+  const bool silent = options_.headless || !options_.sound;
+  if (silent) {
+    AudioDevice::Instance().Open(true);
+  } else {
+    // The sound system (and SDL_mixer with its codecs) starts once the title is on screen; the
+    // title's tune starts with it.
+    AudioDevice::Instance().OpenLater();
+    composer_ = std::make_shared<JoiningThread>();
+    engine.AddFrameService([&engine, composer = composer_] {
+      AudioDevice& device = AudioDevice::Instance();
+      if (!device.Pending() || engine.GetTime().frameCount < 2) return;
+      device.OpenPending();
+      // Without its baked file the tune is made beside the next frames. Without threads it is
+      // made when first played.
+      if (kThreads && device.IsOpen() && GameSounds::MainTheme()->File().empty())
+        *composer = JoiningThread([] { GameSounds::MainTheme()->Samples(); });
+    });
+  }
 
   SceneObject& events = engine.CreateObject("EventSystem");
   events.AddComponent<EventSystem>();

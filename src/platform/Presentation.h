@@ -44,7 +44,7 @@ class Presentation {
   PresentationOptions options_;
   std::unique_ptr<SdlFrontend> frontend_;
   std::shared_ptr<JoiningThread> painter_;
-  JoiningThread composer_;
+  std::shared_ptr<JoiningThread> composer_;
 };
 
 }  // namespace zabo

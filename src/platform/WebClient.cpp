@@ -1,11 +1,10 @@
 #include "platform/WebClient.h"
 
-#include <curl/curl.h>
-
 #include <map>
 #include <mutex>
 #include <vector>
 
+#include "platform/CurlLibrary.h"
 #include "platform/Engine.h"
 #include "platform/ImageDecoder.h"
 #include "platform/Log.h"
@@ -65,6 +64,7 @@ struct WebClient::Impl {
       : options(std::move(o)), decoder(options.imageLimits, options.decodeHook) {}
 
   WebClientOptions options;
+  const CurlLibrary* api = nullptr;  // with `multi`, set up at the first request
   CURLM* multi = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
   ImageDecoder decoder;
@@ -77,16 +77,13 @@ struct WebClient::Impl {
   void Poll();
 };
 
-WebClient::WebClient(WebClientOptions options) : impl_(std::make_shared<Impl>(std::move(options))) {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  impl_->multi = curl_multi_init();
-}
+WebClient::WebClient(WebClientOptions options)
+    : impl_(std::make_shared<Impl>(std::move(options))) {}
 
 WebClient::~WebClient() {
   for (auto& [easy, t] : impl_->transfers) {
-    curl_multi_remove_handle(impl_->multi, easy);
-    curl_easy_cleanup(easy);
+    impl_->api->multi_remove_handle(impl_->multi, easy);
+    impl_->api->easy_cleanup(easy);
     if (!t->state->done) {
       t->state->done = true;
       t->state->result = WebResult{};
@@ -95,7 +92,7 @@ WebClient::~WebClient() {
     }
   }
   impl_->transfers.clear();
-  curl_multi_cleanup(impl_->multi);
+  if (impl_->multi) impl_->api->multi_cleanup(impl_->multi);
   for (PendingDecode& d : impl_->decodes) {
     d.job->Cancel();
     if (!d.state->done) {
@@ -146,34 +143,44 @@ WebRequest WebClient::Impl::Start(std::string url, WebRequest::Type type) {
     state->result.error = std::move(why);
     return WebRequest(state);
   };
+  if (!multi) {
+    std::string problem;
+    api = CurlLibrary::Get(&problem);
+    if (!api) {
+      Log::Error("No web requests in this run: " + problem);
+      return fail(problem);
+    }
+    multi = api->multi_init();
+    if (!multi) return fail("cannot start the web client");
+  }
   auto t = std::make_unique<Transfer>();
   t->state = state;
   t->maxBody = options.maxBodyBytes;
-  t->easy = curl_easy_init();
+  t->easy = api->easy_init();
   if (!t->easy) return fail("cannot start a transfer");
   CURL* e = t->easy;
-  curl_easy_setopt(e, CURLOPT_URL, state->url.c_str());
-  curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, options.maxRedirects);
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
+  api->easy_setopt(e, CURLOPT_URL, state->url.c_str());
+  api->easy_setopt(e, CURLOPT_HTTPGET, 1L);
+  api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  api->easy_setopt(e, CURLOPT_MAXREDIRS, options.maxRedirects);
+  api->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  api->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  api->easy_setopt(e, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+  api->easy_setopt(e, CURLOPT_TIMEOUT, options.totalTimeoutSeconds);
   // An announced length over the cap is refused before the body is read.
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(e, CURLOPT_USERAGENT, options.userAgent.c_str());
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-  if (curl_multi_add_handle(multi, e) != CURLM_OK) {
-    curl_easy_cleanup(e);
+  api->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+  api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  api->easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+  api->easy_setopt(e, CURLOPT_USERAGENT, options.userAgent.c_str());
+  api->easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  api->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  api->easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+  api->easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+  api->easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+  if (api->multi_add_handle(multi, e) != CURLM_OK) {
+    api->easy_cleanup(e);
     return fail("cannot start a transfer");
   }
   transfers.emplace(e, std::move(t));
@@ -181,16 +188,16 @@ WebRequest WebClient::Impl::Start(std::string url, WebRequest::Type type) {
 }
 
 void WebClient::Impl::Remove(CURL* easy) {
-  curl_multi_remove_handle(multi, easy);
-  curl_easy_cleanup(easy);
+  api->multi_remove_handle(multi, easy);
+  api->easy_cleanup(easy);
   transfers.erase(easy);
 }
 
 void WebClient::Impl::Finish(Transfer& t, CURLcode code) {
   WebResult& r = t.state->result;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+  api->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
   if (const char* effective = nullptr;
-      curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+      api->easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
     r.finalUrl = effective;
   if (code == CURLE_FILESIZE_EXCEEDED || t.tooLarge) {
     r.networkError = true;
@@ -198,7 +205,7 @@ void WebClient::Impl::Finish(Transfer& t, CURLcode code) {
     r.body.clear();
   } else if (code != CURLE_OK) {
     r.networkError = true;
-    r.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+    r.error = t.errorText[0] ? t.errorText : api->easy_strerror(code);
     r.body.clear();
   } else if (r.status >= 400) {
     r.httpError = true;
@@ -241,10 +248,10 @@ void WebClient::Impl::Poll() {
   CollectPictures();
   if (transfers.empty()) return;
   int running = 0;
-  if (const CURLMcode code = curl_multi_perform(multi, &running); code != CURLM_OK)
-    Log::Error(std::string("Web requests stalled: ") + curl_multi_strerror(code));
+  if (const CURLMcode code = api->multi_perform(multi, &running); code != CURLM_OK)
+    Log::Error(std::string("Web requests stalled: ") + api->multi_strerror(code));
   int left = 0;
-  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+  while (CURLMsg* message = api->multi_info_read(multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;
     CURL* easy = message->easy_handle;
     const CURLcode code = message->data.result;

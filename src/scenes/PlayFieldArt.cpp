@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/art/BakedArt.h"
 #include "platform/render/Painter.h"
 
 namespace zabo {
@@ -15,17 +16,21 @@ int Pixels(float units) {
   return std::max(1, static_cast<int>(std::lround(units * PlayFieldArt::kPixelsPerUnit)));
 }
 
-// The picture is painted when it is first drawn: a run that never draws never paints.
+// The picture is read (or painted) when it is first drawn: a run that never draws never reads it.
+// The baker paints it at build time; a picture of this name depends on its size alone.
 SpritePtr Lazy(int w, int h, std::function<void(Painter&)> paint, std::string name,
                float pixelsPerUnit = PlayFieldArt::kPixelsPerUnit, Vec2 pivot = {0.5f, 0.5f}) {
-  return Sprite::Lazy(
-      w, h,
-      [w, h, paint = std::move(paint)] {
-        Painter p(w, h);
-        paint(p);
-        return p.Finish();
-      },
-      pixelsPerUnit, pivot, {}, std::move(name));
+  const std::string key = "field " + name + " " + std::to_string(w) + "x" + std::to_string(h);
+  return BakedArt::Made(key, [=] {
+    return Sprite::Lazy(
+        w, h,
+        [w, h, paint] {
+          Painter p(w, h);
+          paint(p);
+          return p.Finish();
+        },
+        pixelsPerUnit, pivot, {}, name);
+  });
 }
 
 }  // namespace

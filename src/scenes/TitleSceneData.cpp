@@ -29,27 +29,35 @@ using namespace UiFactory;
 
 // Fruits around the title, from the cherry to the watermelon, kept clear of the texts and the
 // buttons.
+struct ParadeSpot {
+  int kind;
+  Vec2 at;
+  int size;
+};
+constexpr std::array<ParadeSpot, 7> kParade{{{1, {150, 240}, 130},
+                                             {3, {600, 215}, 140},
+                                             {5, {130, 890}, 180},
+                                             {7, {950, 900}, 200},
+                                             {2, {330, 920}, 110},
+                                             {4, {740, 930}, 120},
+                                             {11, {540, 1650}, 200}}};
+
 void FruitParade(Engine& engine, SceneObject& canvas) {
-  struct Spot {
-    int kind;
-    Vec2 at;
-    float size;
-  };
-  const std::array<Spot, 7> spots{{{1, {150, 240}, 130},
-                                   {3, {600, 215}, 140},
-                                   {5, {130, 890}, 180},
-                                   {7, {950, 900}, 200},
-                                   {2, {330, 920}, 110},
-                                   {4, {740, 930}, 120},
-                                   {11, {540, 1650}, 200}}};
-  for (const Spot& s : spots) {
-    Image& fruit = Picture(engine, canvas, "Fruit", RectTransform({0, 0}, s.at, {s.size, s.size}),
-                           FruitArt::Sprite(s.kind));
+  for (const ParadeSpot& s : kParade) {
+    const auto size = static_cast<float>(s.size);
+    Image& fruit = Picture(engine, canvas, "Fruit", RectTransform({0, 0}, s.at, {size, size}),
+                           FruitArt::Badge(s.kind, s.size));
     fruit.PreserveAspect(true);
   }
 }
 
 }  // namespace
+
+std::vector<FruitArt::BadgeSize> TitleFruitBadges() {
+  std::vector<FruitArt::BadgeSize> badges;
+  for (const ParadeSpot& s : kParade) badges.push_back({s.kind, s.size});
+  return badges;
+}
 
 SceneData TitleSceneData() {
   return {

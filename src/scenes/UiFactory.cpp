@@ -1,10 +1,13 @@
 #include "scenes/UiFactory.h"
 
+#include <cstdio>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "app/BackLayer.h"
 #include "platform/Engine.h"
+#include "platform/art/BakedArt.h"
 #include "platform/art/UiArt.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
@@ -20,6 +23,15 @@ namespace {
 constexpr float kShadowOffset = 8;
 constexpr float kShadowBlur = 10;
 
+// The baked picture's key: what the picture is made from, exactly.
+std::string Key(const char* shape, Color c, float radius, bool shadow) {
+  char key[160];
+  std::snprintf(key, sizeof key, "%s %a %a %a %a %a %d", shape, static_cast<double>(c.r),
+                static_cast<double>(c.g), static_cast<double>(c.b), static_cast<double>(c.a),
+                static_cast<double>(radius), shadow ? 1 : 0);
+  return key;
+}
+
 }  // namespace
 
 SpritePtr RoundedSprite(Color color, float radius, bool shadow) {
@@ -29,23 +41,26 @@ SpritePtr RoundedSprite(Color color, float radius, bool shadow) {
   const float pad = shadow ? kShadowBlur + kShadowOffset : 2;
   const int size = static_cast<int>(2 * (radius + pad) + 4);
   const float border = radius + pad + 1;
-  sprite = Sprite::Lazy(
-      size, size,
-      [color, radius, shadow, size] {
-        Painter p(size, size);
-        const float c = size / 2.0f, half = radius + 2;
-        if (shadow)
-          p.FillColor(
-              [&](float x, float y) {
-                return shape::RoundedBox(x, y, c, c + kShadowOffset, half, half, radius);
-              },
-              Color{0.35f, 0.2f, 0.1f, 0.22f}, 0, 0, size, size, kShadowBlur);
-        const Color top = Mix(color, Color::White(), 0.12f);
-        p.Fill([&](float x, float y) { return shape::RoundedBox(x, y, c, c, half, half, radius); },
-               [&](float, float y) { return Mix(top, color, y / size); });
-        return p.Finish();
-      },
-      100, {0.5f, 0.5f}, {border, border, border, border}, "Rounded");
+  sprite = BakedArt::Made(Key("rounded", color, radius, shadow), [=] {
+    return Sprite::Lazy(
+        size, size,
+        [color, radius, shadow, size] {
+          Painter p(size, size);
+          const float c = size / 2.0f, half = radius + 2;
+          if (shadow)
+            p.FillColor(
+                [&](float x, float y) {
+                  return shape::RoundedBox(x, y, c, c + kShadowOffset, half, half, radius);
+                },
+                Color{0.35f, 0.2f, 0.1f, 0.22f}, 0, 0, size, size, kShadowBlur);
+          const Color top = Mix(color, Color::White(), 0.12f);
+          p.Fill(
+              [&](float x, float y) { return shape::RoundedBox(x, y, c, c, half, half, radius); },
+              [&](float, float y) { return Mix(top, color, y / size); });
+          return p.Finish();
+        },
+        100, {0.5f, 0.5f}, {border, border, border, border}, "Rounded");
+  });
   return sprite;
 }
 
@@ -53,20 +68,22 @@ SpritePtr CircleSprite(Color color, bool shadow) {
   static std::map<std::tuple<float, float, float, float, bool>, SpritePtr> cache;
   SpritePtr& sprite = cache[{color.r, color.g, color.b, color.a, shadow}];
   if (sprite) return sprite;
-  constexpr int size = 200;
-  sprite = Sprite::Lazy(
-      size, size,
-      [color, shadow] {
-        const float c = size / 2.0f, r = 80;
-        Painter p(size, size);
-        if (shadow)
-          p.FillColor(
-              [&](float x, float y) { return shape::Circle(x, y, c, c + kShadowOffset, r); },
-              Color{0.35f, 0.2f, 0.1f, 0.22f}, 0, 0, size, size, kShadowBlur);
-        p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c, r); }, color);
-        return p.Finish();
-      },
-      100, {0.5f, 0.5f}, {}, "Circle");
+  static constexpr int size = 200;
+  sprite = BakedArt::Made(Key("circle", color, 0, shadow), [=] {
+    return Sprite::Lazy(
+        size, size,
+        [color, shadow] {
+          const float c = size / 2.0f, r = 80;
+          Painter p(size, size);
+          if (shadow)
+            p.FillColor(
+                [&](float x, float y) { return shape::Circle(x, y, c, c + kShadowOffset, r); },
+                Color{0.35f, 0.2f, 0.1f, 0.22f}, 0, 0, size, size, kShadowBlur);
+          p.FillColor([&](float x, float y) { return shape::Circle(x, y, c, c, r); }, color);
+          return p.Finish();
+        },
+        100, {0.5f, 0.5f}, {}, "Circle");
+  });
   return sprite;
 }
 

@@ -3,15 +3,76 @@
 // otherwise run at start. Usage:
 //   asset-baker STAMP           (STAMP is touched once everything is written, for the build)
 //   asset-baker --icons FOLDER  (the page's icons, icon-192.png and icon-512.png, into FOLDER)
+//
+// Pictures that the screens make from code (panels, buttons, icons, the play field's parts) are
+// found by playing: each screen is built, then the bot plays one game headless, through every
+// screen, in a data folder of its own; every picture asked for meanwhile is painted.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "AppIcon.h"
+#include "app/GameSetup.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PlatformServices.h"
 #include "platform/art/BakedArt.h"
 #include "platform/art/FruitArt.h"
+#include "platform/art/ItemArt.h"
+#include "platform/art/UiArt.h"
 #include "platform/audio/GameSounds.h"
+#include "scenes/TitleSceneData.h"
+#include "support/SupportSceneButton.h"
+
+namespace {
+
+void BakeWhatTheScreensMake() {
+  namespace fs = std::filesystem;
+  const fs::path data = fs::temp_directory_path() / ("zabo-baker-" + std::to_string(getpid()));
+  fs::remove_all(data);
+  fs::create_directories(data);
+  zabo::Log::SetLevel(zabo::LogLevel::Error);
+  zabo::DataFolder::Override(data);
+  {
+    zabo::EngineConfig config;
+    config.seed = 1;
+    config.fixedFrameTime = 1.0f / 60;
+    zabo::Engine engine(config);
+    zabo::PlatformOptions platform;
+    platform.dataDir = data.string();
+    platform.openBrowser = false;
+    zabo::PlatformServices services(engine, platform);
+    services.Install(engine.ProjectContainer());
+    zabo::SetUpGame(engine, {.autoplay = true, .games = 1});
+    for (const char* name :
+         {"Coin", "Diamond", "Heart", "Star", "Restart", "Close", "Music", "Sound", "Item", "Lock"})
+      zabo::UiArt::Icon(name);
+    for (auto* make :
+         {&zabo::UiArt::Panel, &zabo::UiArt::ButtonPrimary, &zabo::UiArt::ButtonSecondary,
+          &zabo::UiArt::ButtonLight, &zabo::UiArt::RoundFrame, &zabo::UiArt::Background,
+          &zabo::UiArt::Pill, &zabo::UiArt::Knob, &zabo::UiArt::Disc, &zabo::UiArt::Ring,
+          &zabo::UiArt::Guide, &zabo::UiArt::DashedLine})
+      make();
+    for (int item = 1; item <= 4; ++item) zabo::ItemArt::Icon(item);
+    for (const std::string& scene :
+         {std::string("Collection"), std::string("Shop"), zabo::SupportSceneButton::kSupportScene,
+          std::string("Boot")}) {
+      engine.LoadScene(scene);
+      engine.Run(3);
+    }
+    engine.Run(60 * 60 * 30);  // a bot game takes a few minutes of game time
+    zabo::BakedArt::SaveAsked();
+    engine.Shutdown();
+  }
+  std::error_code ec;
+  fs::remove_all(data, ec);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   try {
@@ -24,7 +85,11 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(zabo::BakedArt::Folder());
     zabo::FruitArt::Bake();
+    zabo::FruitArt::BakeBadges(zabo::TitleFruitBadges());
     zabo::GameSounds::Bake();
+    zabo::BakedArt::PaintAlways(true);
+    BakeWhatTheScreensMake();
+    zabo::BakedArt::PaintAlways(false);
     if (argc > 1) std::ofstream(argv[1]) << "baked\n";
   } catch (const std::exception& e) {
     std::fprintf(stderr, "asset-baker: %s\n", e.what());

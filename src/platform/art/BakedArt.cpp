@@ -2,12 +2,81 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <map>
+#include <mutex>
+#include <sstream>
 
 #include "platform/Log.h"
 
 namespace zabo {
 namespace {
+
 std::atomic<bool> g_paintAlways{false};
+
+constexpr const char* kCatalogue = "sprites.tsv";
+
+// What the catalogue says of one baked sprite: all a sprite needs before its pixels are read.
+struct Entry {
+  std::string file;
+  int width = 0, height = 0;
+  float pixelsPerUnit = 100;
+  Vec2 pivot{0.5f, 0.5f};
+  SpriteBorder border;
+  bool turnFree = false;
+  std::string name;
+};
+
+// One line a sprite: key, file, width, height, pixels per unit, pivot x and y, border left, top,
+// right and bottom, turn-free (0 or 1), name; separated by tabs.
+std::map<std::string, Entry> ReadCatalogue(const std::string& path) {
+  std::map<std::string, Entry> entries;
+  std::ifstream in(path);
+  if (!in) return entries;
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::vector<std::string> fields;
+    std::stringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, '\t');) fields.push_back(cell);
+    Entry e;
+    try {
+      if (fields.size() != 12) throw std::invalid_argument("12 fields expected");
+      e.file = fields[1];
+      e.width = std::stoi(fields[2]);
+      e.height = std::stoi(fields[3]);
+      e.pixelsPerUnit = std::stof(fields[4]);
+      e.pivot = {std::stof(fields[5]), std::stof(fields[6])};
+      e.border = {std::stof(fields[7]), std::stof(fields[8]), std::stof(fields[9]),
+                  std::stof(fields[10])};
+      e.turnFree = fields[11].starts_with('1');
+      const auto space = fields[11].find(' ');
+      e.name = space == std::string::npos ? "" : fields[11].substr(space + 1);
+      if (e.width < 1 || e.height < 1 || e.file.find('/') != std::string::npos)
+        throw std::invalid_argument("no picture of that size or name");
+    } catch (const std::exception&) {
+      Log::Warning("Line " + std::to_string(number) + " of the baked art's catalogue " + path +
+                   " is unreadable; its picture will be painted");
+      continue;
+    }
+    entries[fields[0]] = e;
+  }
+  return entries;
+}
+
+struct Registry {
+  std::mutex guard;
+  std::optional<std::map<std::string, Entry>> catalogue;  // read at the first Made
+  std::map<std::string, SpritePtr> asked;
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
 }  // namespace
 
 std::string BakedArt::Folder() {
@@ -41,6 +110,61 @@ Bitmap BakedArt::LoadOr(const std::string& folder, const std::string& name, int 
     Log::Warning(std::string(e.what()) + "; painting it");
   }
   return paint();
+}
+
+SpritePtr BakedArt::Made(const std::string& key, const std::function<SpritePtr()>& make) {
+  Registry& r = TheRegistry();
+  std::optional<Entry> entry;
+  {
+    std::lock_guard lock(r.guard);
+    if (!r.catalogue)
+      r.catalogue = g_paintAlways ? std::map<std::string, Entry>{}
+                                  : ReadCatalogue(Folder() + "/" + kCatalogue);
+    if (auto it = r.catalogue->find(key); it != r.catalogue->end()) entry = it->second;
+  }
+  SpritePtr sprite;
+  if (entry) {
+    const std::string file = entry->file;
+    sprite = Sprite::Lazy(
+        entry->width, entry->height,
+        [file, width = entry->width, height = entry->height, make] {
+          return LoadOr(file.substr(0, file.size() - 4), width, height,
+                        [&make] { return make()->Pixels(); });
+        },
+        entry->pixelsPerUnit, entry->pivot, entry->border, entry->name);
+    if (entry->turnFree) sprite->SetTurnFree();
+  } else {
+    sprite = make();
+  }
+  if (g_paintAlways) {
+    std::lock_guard lock(r.guard);
+    r.asked.emplace(key, sprite);
+  }
+  return sprite;
+}
+
+std::vector<std::pair<std::string, SpritePtr>> BakedArt::Asked() {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.guard);
+  return {r.asked.begin(), r.asked.end()};
+}
+
+void BakedArt::SaveAsked() {
+  std::ofstream catalogue(Folder() + "/" + kCatalogue);
+  catalogue << std::setprecision(9);
+  int number = 0;
+  for (const auto& [key, sprite] : Asked()) {
+    if (key.find('\t') != std::string::npos || key.find('\n') != std::string::npos)
+      throw std::invalid_argument("a baked picture's key with a tab or a line break: " + key);
+    const std::string file = "made-" + std::to_string(++number) + ".png";
+    sprite->Pixels().SavePng(Folder() + "/" + file);
+    const SpriteBorder& b = sprite->SliceBorder();
+    catalogue << key << '\t' << file << '\t' << sprite->Width() << '\t' << sprite->Height() << '\t'
+              << sprite->PixelsPerUnit() << '\t' << sprite->Pivot().x << '\t' << sprite->Pivot().y
+              << '\t' << b.left << '\t' << b.top << '\t' << b.right << '\t' << b.bottom << '\t'
+              << (sprite->TurnFree() ? 1 : 0) << ' ' << sprite->Name() << '\n';
+  }
+  if (!catalogue) throw std::runtime_error("cannot write the baked art's catalogue");
 }
 
 }  // namespace zabo

@@ -3,8 +3,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/Sprite.h"
 
 namespace zabo {
 
@@ -22,6 +25,15 @@ class BakedArt {
   // The same from another folder.
   static Bitmap LoadOr(const std::string& folder, const std::string& name, int width, int height,
                        const std::function<Bitmap()>& paint);
+  // A picture made by code, under a key that names it and what it is made from. When the baker
+  // has painted it (the folder's catalogue lists the key), the sprite is read from its file when
+  // first drawn and `make` never runs; otherwise `make` makes it. While the baker paints, the
+  // keys asked for are noted. Callers keep the sprite: each call makes a new one.
+  static SpritePtr Made(const std::string& key, const std::function<SpritePtr()>& make);
+  // For the baker: the sprites asked for through Made so far, sorted by key, and the catalogue
+  // of them written with their pictures into the folder.
+  static std::vector<std::pair<std::string, SpritePtr>> Asked();
+  static void SaveAsked();
   // For the baker: every picture is painted, whatever the folder holds.
   static void PaintAlways(bool always);
   static bool Painting();

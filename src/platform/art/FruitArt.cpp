@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -453,8 +455,7 @@ class FruitPainter {
   std::vector<float> field_;
 };
 
-SpritePtr PaintSprite(int kind, float bodyRadiusPixels, float pixelsPerUnit, float margin) {
-  const int size = static_cast<int>(std::ceil(2 * margin * bodyRadiusPixels));
+SpritePtr PaintSprite(int kind, int size, float bodyRadiusPixels, float pixelsPerUnit) {
   return Sprite::Lazy(
       size, size,
       [kind, size, bodyRadiusPixels] {
@@ -467,6 +468,24 @@ SpritePtr PaintSprite(int kind, float bodyRadiusPixels, float pixelsPerUnit, flo
             });
       },
       pixelsPerUnit, {0.5f, 0.5f}, {}, "Fruit " + std::to_string(kind));
+}
+
+SpritePtr PaintSprite(int kind, float bodyRadiusPixels, float pixelsPerUnit, float margin) {
+  const int size = static_cast<int>(std::ceil(2 * margin * bodyRadiusPixels));
+  return PaintSprite(kind, size, bodyRadiusPixels, pixelsPerUnit);
+}
+
+void SaveAll(const std::vector<SpritePtr>& sprites) {
+  BakedArt::PaintAlways(true);
+  std::vector<std::thread> painters;
+  for (const SpritePtr& sprite : sprites)
+    painters.emplace_back([sprite] {
+      const int kind = std::stoi(sprite->Name().substr(sprite->Name().find(' ') + 1));
+      sprite->Pixels().SavePng(BakedArt::Folder() + "/fruit-" + std::to_string(kind) + "-" +
+                               std::to_string(sprite->Width()) + ".png");
+    });
+  for (std::thread& painter : painters) painter.join();
+  BakedArt::PaintAlways(false);
 }
 
 }  // namespace
@@ -531,6 +550,18 @@ Bitmap FruitArt::Picture(int kind, int size) {
   return painter.Finish();
 }
 
+SpritePtr FruitArt::Badge(int kind, int size) {
+  const Look& look = LookOf(kind);
+  if (size < 1) throw std::out_of_range("a fruit badge of " + std::to_string(size) + " pixels");
+  // Keyed by kind and size in a sorted map: a few entries, looked up while a screen is built.
+  static std::mutex guard;
+  static std::map<std::pair<int, int>, SpritePtr> cache;
+  std::lock_guard lock(guard);
+  SpritePtr& sprite = cache[{kind, size}];
+  if (!sprite) sprite = PaintSprite(kind, size, size / 2.0f / look.margin, 100);
+  return sprite;
+}
+
 SpritePtr FruitArt::Silhouette(int kind) {
   const Look& look = LookOf(kind);
   static std::array<SpritePtr, kKinds> cache;
@@ -576,19 +607,16 @@ void FruitArt::Prepare() {
 }
 
 void FruitArt::Bake() {
-  BakedArt::PaintAlways(true);
   std::vector<SpritePtr> sprites;
   for (int kind = 1; kind <= kKinds; ++kind) sprites.push_back(Sprite(kind));
   for (int kind = 1; kind <= kKinds; ++kind) sprites.push_back(Preview(kind));
-  std::vector<std::thread> painters;
-  for (const SpritePtr& sprite : sprites)
-    painters.emplace_back([sprite] {
-      const int kind = std::stoi(sprite->Name().substr(sprite->Name().find(' ') + 1));
-      sprite->Pixels().SavePng(BakedArt::Folder() + "/fruit-" + std::to_string(kind) + "-" +
-                               std::to_string(sprite->Width()) + ".png");
-    });
-  for (std::thread& painter : painters) painter.join();
-  BakedArt::PaintAlways(false);
+  SaveAll(sprites);
+}
+
+void FruitArt::BakeBadges(const std::vector<BadgeSize>& badges) {
+  std::vector<SpritePtr> sprites;
+  for (const BadgeSize& badge : badges) sprites.push_back(Badge(badge.kind, badge.size));
+  SaveAll(sprites);
 }
 
 void FruitArt::RegisterResources(Resources& resources) {

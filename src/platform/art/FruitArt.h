@@ -33,6 +33,9 @@ class FruitArt {
   // The fruit painted now (neither kept nor baked), framed like Preview in a size x size
   // picture: for pictures of other sizes, such as the page's icons.
   static Bitmap Picture(int kind, int size);
+  // The fruit framed like Preview in a picture of `size` pixels square, for a screen that shows
+  // it at one size (a fruit shrunk from a far bigger picture costs start-up time and memory).
+  static SpritePtr Badge(int kind, int size);
   // The fruit's body alone in white, framed like Preview: tint it for a locked fruit.
   static SpritePtr Silhouette(int kind);
   // The fruit's main colour (for merge rings and the like).
@@ -45,6 +48,12 @@ class FruitArt {
   static void Prepare();
   // Paints every kind and preview into BakedArt's folder, where Sprite and Preview read them.
   static void Bake();
+  // Paints these badges into BakedArt's folder, where Badge reads them.
+  struct BadgeSize {
+    int kind;
+    int size;
+  };
+  static void BakeBadges(const std::vector<BadgeSize>& badges);
 
   // Registers "Textures/Fruits/1".."11" and "Next/1".."Next/5"; pictures are made on first use.
   static void RegisterResources(Resources& resources);

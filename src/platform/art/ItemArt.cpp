@@ -5,6 +5,7 @@
 
 #include "platform/Resources.h"
 #include "platform/art/ArtKit.h"
+#include "platform/art/BakedArt.h"
 
 namespace zabo {
 namespace {
@@ -183,7 +184,7 @@ SpritePtr ItemArt::Icon(int itemType) {
   static std::array<SpritePtr, 4> cache;
   static constexpr SpritePtr (*makers[4])() = {Mustard, ChiliFlakes, Miso, Yuzu};
   SpritePtr& icon = cache[itemType - 1];
-  if (!icon) icon = makers[itemType - 1]();
+  if (!icon) icon = BakedArt::Made("item " + std::to_string(itemType), makers[itemType - 1]);
   return icon;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Resources.h"
 #include "platform/art/ArtKit.h"
+#include "platform/art/BakedArt.h"
 
 namespace zabo {
 namespace {
@@ -14,10 +15,11 @@ constexpr float kPanelPad = 26, kPanelRadius = 44;
 constexpr float kButtonPad = 16, kButtonRadius = 56;
 const Color kShadow{0.42f, 0.24f, 0.12f, 1};
 
+// Painted by the baker at build time, read from its file when first drawn.
 SpritePtr Cached(const std::string& key, SpritePtr (*make)()) {
   static std::map<std::string, SpritePtr> cache;
   SpritePtr& s = cache[key];
-  if (!s) s = make();
+  if (!s) s = BakedArt::Made("ui " + key, make);
   return s;
 }
 

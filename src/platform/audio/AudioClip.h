@@ -24,6 +24,10 @@ class AudioClip {
   int Channels() const { return channels_; }
   const std::vector<float>& Samples() const;
   bool Made() const { return !make_; }
+  // A WAV file holding the same sound, which the device loads itself instead of asking for the
+  // samples (set once, right after creation). When it cannot, it falls back to the samples.
+  void SetFile(std::string path) { file_ = std::move(path); }
+  const std::string& File() const { return file_; }
   int Frames() const { return frames_; }
   // Length in seconds.
   float Length() const { return sampleRate_ > 0 ? static_cast<float>(Frames()) / sampleRate_ : 0; }
@@ -37,6 +41,7 @@ class AudioClip {
   mutable std::vector<float> samples_;
   mutable std::function<std::vector<float>()> make_;
   mutable std::once_flag made_;
+  std::string file_;
   mutable std::shared_ptr<void> native_;  // the device's copy, made on first play
 };
 

@@ -1,7 +1,6 @@
 #include "platform/audio/AudioDevice.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/MixerLibrary.h"
 
 namespace zabo {
 namespace {
@@ -62,30 +62,55 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Open(bool silent) {
   if (open_) return;
+  pending_ = false;
   if (silent) {
     if (!tried_) Log::Info("Sound is off for this run (silent audio)");
     tried_ = true;
+    waiting_.clear();
     return;
   }
   tried_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Info(std::string("No sound device, playing silently: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  std::string problem;
+  mixer_ = MixerLibrary::Get(&problem);
+  if (!mixer_) {
+    Log::Info("No sound library, playing silently: " + problem);
+    waiting_.clear();
     return;
   }
-  Mix_AllocateChannels(kChannels);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      mixer_->OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Info(std::string("No sound device, playing silently: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    waiting_.clear();
+    return;
+  }
+  mixer_->AllocateChannels(kChannels);
   channels_.assign(kChannels, 0);
   open_ = true;
-  paused_ = false;
   Log::Info(std::string("Sound on ") +
             (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+  // The loops asked for before the device opened go on under the tickets already handed out.
+  const std::vector<Waiting> waiting = std::move(waiting_);
+  waiting_.clear();
+  for (const Waiting& w : waiting)
+    if (w.loop) Start(*w.clip, true, w.volume, w.ticket);
+}
+
+void AudioDevice::OpenLater() {
+  if (open_ || tried_) return;
+  pending_ = true;
+}
+
+void AudioDevice::OpenPending() {
+  if (pending_) Open(false);
 }
 
 void AudioDevice::Close() {
+  pending_ = false;
+  waiting_.clear();
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  mixer_->HaltChannel(-1);
+  mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
   channels_.clear();
@@ -93,26 +118,34 @@ void AudioDevice::Close() {
 
 void AudioDevice::Pause() {
   paused_ = true;
-  if (open_) Mix_Pause(-1);
+  if (open_) mixer_->Pause(-1);
 }
 
 void AudioDevice::Resume() {
   paused_ = false;
-  if (open_) Mix_Resume(-1);
+  if (open_) mixer_->Resume(-1);
 }
 
 void* AudioDevice::ChunkFor(const AudioClip& clip) {
   if (!clip.native_) {
-    const std::vector<std::uint8_t> wav = ToWav(clip);
-    Mix_Chunk* chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    Mix_Chunk* chunk = nullptr;
+    if (!clip.File().empty()) {
+      chunk = mixer_->LoadWAV_RW(SDL_RWFromFile(clip.File().c_str(), "rb"), 1);
+      if (!chunk)
+        Log::Warning("cannot load the sound file " + clip.File() + " (" + SDL_GetError() +
+                     "); making the sound anew");
+    }
     if (!chunk) {
-      Log::Warning("cannot load the sound " + clip.Name() + ": " + Mix_GetError());
+      const std::vector<std::uint8_t> wav = ToWav(clip);
+      chunk = mixer_->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    }
+    if (!chunk) {
+      Log::Warning("cannot load the sound " + clip.Name() + ": " + SDL_GetError());
       return nullptr;
     }
     // The chunk may outlive the device; freeing it then is still safe in SDL_mixer.
-    clip.native_ =
-        std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
+    clip.native_ = std::shared_ptr<void>(
+        chunk, [mixer = mixer_](void* c) { mixer->FreeChunk(static_cast<Mix_Chunk*>(c)); });
   }
   return clip.native_.get();
 }
@@ -124,35 +157,55 @@ int AudioDevice::ChannelOf(std::uint64_t ticket) const {
 }
 
 std::uint64_t AudioDevice::Play(const AudioClip& clip, bool loop, float volume) {
+  if (pending_) {
+    waiting_.push_back({++lastTicket_, &clip, volume, loop});
+    return lastTicket_;
+  }
+  return Start(clip, loop, volume, 0);
+}
+
+std::uint64_t AudioDevice::Start(const AudioClip& clip, bool loop, float volume,
+                                 std::uint64_t ticket) {
   if (!open_) return 0;
   auto* chunk = static_cast<Mix_Chunk*>(ChunkFor(clip));
   if (!chunk) return 0;
-  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  const int channel = mixer_->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
   if (channel < 0 || channel >= static_cast<int>(channels_.size())) return 0;
-  Mix_Volume(channel,
-             static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  if (paused_) Mix_Pause(channel);
-  channels_[channel] = ++lastTicket_;
-  return lastTicket_;
+  mixer_->Volume(channel,
+                 static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (paused_) mixer_->Pause(channel);
+  channels_[channel] = ticket ? ticket : ++lastTicket_;
+  return channels_[channel];
+}
+
+AudioDevice::Waiting* AudioDevice::WaitingOf(std::uint64_t ticket) {
+  auto it = std::find_if(waiting_.begin(), waiting_.end(),
+                         [ticket](const Waiting& w) { return w.ticket == ticket; });
+  return it == waiting_.end() ? nullptr : &*it;
 }
 
 void AudioDevice::Stop(std::uint64_t ticket) {
+  std::erase_if(waiting_, [ticket](const Waiting& w) { return w.ticket == ticket; });
   const int channel = ChannelOf(ticket);
   if (channel < 0) return;
-  Mix_HaltChannel(channel);
+  mixer_->HaltChannel(channel);
   channels_[channel] = 0;
 }
 
 void AudioDevice::SetVolume(std::uint64_t ticket, float volume) {
+  if (Waiting* w = WaitingOf(ticket)) w->volume = volume;
   const int channel = ChannelOf(ticket);
   if (channel >= 0)
-    Mix_Volume(channel,
-               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    mixer_->Volume(channel,
+                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool AudioDevice::IsPlaying(std::uint64_t ticket) const {
+  if (std::any_of(waiting_.begin(), waiting_.end(),
+                  [ticket](const Waiting& w) { return w.ticket == ticket; }))
+    return true;
   const int channel = ChannelOf(ticket);
-  return channel >= 0 && Mix_Playing(channel);
+  return channel >= 0 && mixer_->Playing(channel);
 }
 
 }  // namespace zabo

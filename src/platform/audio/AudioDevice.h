@@ -6,8 +6,9 @@
 namespace zabo {
 
 class AudioClip;
+struct MixerLibrary;
 
-// The sound output on SDL2_mixer, one for the process. Without a sound device (or when asked
+// The sound output on SDL_mixer, one for the process. Without a sound device (or when asked
 // for silence, as headless runs do) it runs silent: every play still "happens" for the audio
 // sources' bookkeeping, only nothing is heard. Opening never fails; one information line in the
 // log says which it is.
@@ -18,6 +19,12 @@ class AudioDevice {
 
   // Opens the device; with `silent` (or when no device opens) stays silent.
   void Open(bool silent = false);
+  // Opens the device at OpenPending(), so that the first frame never waits for the sound system.
+  // Loops played meanwhile start then; sounds played once meanwhile are not heard (they count as
+  // playing until then, so a play that becomes a loop right after its start is not lost).
+  void OpenLater();
+  void OpenPending();
+  bool Pending() const { return pending_; }
   void Close();
   bool IsOpen() const { return open_; }
   bool IsSilent() const { return !open_; }
@@ -35,13 +42,26 @@ class AudioDevice {
   bool IsPlaying(std::uint64_t ticket) const;
 
  private:
+  struct Waiting {
+    std::uint64_t ticket;
+    const AudioClip* clip;  // its audio source stops the ticket before letting the clip go
+    float volume;
+    bool loop;
+  };
+
   AudioDevice() = default;
   int ChannelOf(std::uint64_t ticket) const;
+  Waiting* WaitingOf(std::uint64_t ticket);
   void* ChunkFor(const AudioClip& clip);
+  // Starts the clip on a free channel under `ticket`, or a new ticket when it is 0.
+  std::uint64_t Start(const AudioClip& clip, bool loop, float volume, std::uint64_t ticket);
 
+  const MixerLibrary* mixer_ = nullptr;
   bool open_ = false;
+  bool pending_ = false;
   bool paused_ = false;
   bool tried_ = false;
+  std::vector<Waiting> waiting_;         // what was played before the device opened
   std::vector<std::uint64_t> channels_;  // the ticket playing on each mixer channel
   std::uint64_t lastTicket_ = 0;
 };

@@ -289,14 +289,21 @@ void SaveBaked(const AudioClip& clip) {
 
 // The clip's length is the one its maker mixes (Mix rounds the same way); the samples wait for the
 // first play, which a silent run never reaches, and come from the baked file when there is one.
+// The sound device reads the baked file itself, so a played sound is never held as samples too.
 template <std::shared_ptr<AudioClip> (*Make)()>
 std::shared_ptr<AudioClip> Once(const char* name, float seconds, bool stereo) {
-  static std::shared_ptr<AudioClip> clip = std::make_shared<AudioClip>(
-      name, kRate, stereo ? 2 : 1, static_cast<int>(seconds * kRate), [name, seconds, stereo] {
-        std::vector<float> baked =
-            LoadBaked(name, stereo ? 2 : 1, static_cast<int>(seconds * kRate));
-        return baked.empty() ? Make()->Samples() : baked;
-      });
+  static std::shared_ptr<AudioClip> clip = [name, seconds, stereo] {
+    auto made = std::make_shared<AudioClip>(
+        name, kRate, stereo ? 2 : 1, static_cast<int>(seconds * kRate), [name, seconds, stereo] {
+          std::vector<float> baked =
+              LoadBaked(name, stereo ? 2 : 1, static_cast<int>(seconds * kRate));
+          return baked.empty() ? Make()->Samples() : baked;
+        });
+    const std::string path = BakedArt::Folder() + "/" + name + ".wav";
+    std::error_code ec;
+    if (!BakedArt::Painting() && std::filesystem::is_regular_file(path, ec)) made->SetFile(path);
+    return made;
+  }();
   return clip;
 }
 

@@ -258,6 +258,9 @@ void SdlFrontend::Render(Engine& engine) {
     if (!shownValid_ || !(list == shown_)) {
       windowRenderer_->Draw(list);
       windowRenderer_->Present();
+      // bench/startup.py times the start-up by this line.
+      if (!everShown_) Log::Info("First frame on screen");
+      everShown_ = true;
       shown_ = std::move(list);
       shownValid_ = true;
     }

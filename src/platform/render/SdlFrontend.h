@@ -84,6 +84,7 @@ class SdlFrontend : public Frontend {
   // A frame equal to the one on screen is not drawn again (until the window asks for it).
   DrawList shown_;
   bool shownValid_ = false;
+  bool everShown_ = false;
   bool paced_ = false;             // someone watches: at most 60 frames a second
   std::uint64_t nextFrameAt_ = 0;  // performance counter ticks
 };
