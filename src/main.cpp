@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
 
   // Before any save file is opened: two games writing one folder would undo each other's saves.
   if (!o.dataDir.empty()) zabo::DataFolder::Override(o.dataDir);
+  // The fonts open beside the save file and the window; a headless run draws no text.
+  if (!o.headless || !o.screenshot.empty()) zabo::FontLibrary::Shared().OpenAhead();
   // On the heap, not on main's stack: in the browser main returns before the first frame.
   struct Session {
     std::unique_ptr<zabo::DataFolderLock> folderLock;

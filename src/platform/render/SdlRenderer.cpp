@@ -3,11 +3,14 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/Threading.h"
 
 namespace zabo {
 namespace {
@@ -161,7 +164,28 @@ void SdlRenderer::FreeUnused() {
   }
 }
 
+void SdlRenderer::ReadPicturesAhead(const DrawList& list) {
+  if constexpr (!kThreads) return;
+  // A new screen's pictures are read from their files (or painted) side by side rather than one
+  // after the other as the draw reaches them: its first frame comes several times sooner.
+  std::vector<SpritePtr> unread;
+  for (const DrawItem& item : list.items)
+    if (item.sprite && !item.sprite->Painted() && !textures_.contains(item.sprite->Id()) &&
+        std::find(unread.begin(), unread.end(), item.sprite) == unread.end())
+      unread.push_back(item.sprite);
+  if (unread.size() < 2) return;
+  const std::size_t workers =
+      std::min<std::size_t>({unread.size(), 4, std::max(2u, std::thread::hardware_concurrency())});
+  std::atomic<std::size_t> next{0};
+  std::vector<JoiningThread> readers;
+  for (std::size_t i = 0; i < workers; ++i)
+    readers.emplace_back([&] {
+      for (std::size_t k; (k = next++) < unread.size();) unread[k]->Pixels();
+    });
+}
+
 void SdlRenderer::Draw(const DrawList& list) {
+  ReadPicturesAhead(list);
   ++frame_;
   box_ = Letterbox::Fit(OutputSize());
   // The bars: a deeper shade of the background, so the canvas reads as the screen.

@@ -44,6 +44,7 @@ class SdlRenderer {
   std::size_t TextureCount() const { return textures_.size(); }
 
  private:
+  void ReadPicturesAhead(const DrawList& list);
   struct Cached;
   const Cached* TextureFor(const SpritePtr& sprite);
   void FreeUnused();

@@ -52,7 +52,28 @@ FontLibrary& FontLibrary::Shared() {
 }
 
 FontLibrary::~FontLibrary() {
+  if (opener_.joinable()) opener_.join();  // a failure to open has nothing left to close
   CloseAll();
+}
+
+void FontLibrary::OpenAhead() {
+  if constexpr (!kThreads) return;
+  if (opener_.joinable() || !fonts_.empty()) return;
+  opener_ = JoiningThread([this] {
+    try {
+      Locate();
+      EnsureTtf();
+      for (bool bold : {false, true}) fonts_[bold] = OpenFace(48, bold);
+    } catch (...) {
+      openerFailure_ = std::current_exception();
+    }
+  });
+}
+
+void FontLibrary::WaitForOpener() {
+  if (!opener_.joinable()) return;
+  opener_.join();
+  if (openerFailure_) std::rethrow_exception(std::exchange(openerFailure_, nullptr));
 }
 
 void FontLibrary::CloseAll() {
@@ -62,6 +83,7 @@ void FontLibrary::CloseAll() {
 }
 
 void FontLibrary::SetFontFiles(FontFile regular, FontFile bold) {
+  WaitForOpener();
   CloseAll();
   files_[0] = std::move(regular);
   files_[1] = std::move(bold);
@@ -94,6 +116,7 @@ void FontLibrary::Locate() {
 }
 
 const FontLibrary::FontFile& FontLibrary::File(bool bold) {
+  WaitForOpener();
   Locate();
   return files_[bold ? 1 : 0];
 }
@@ -103,6 +126,7 @@ void FontLibrary::Check() {
 }
 
 _TTF_Font* FontLibrary::Font(int fontSize, bool bold) {
+  WaitForOpener();
   fontSize = std::clamp(fontSize, 1, 1000);
   // One face per weight, set to the size asked for: each face of a CJK font holds megabytes of
   // tables, and the screens use many sizes.
@@ -113,13 +137,18 @@ _TTF_Font* FontLibrary::Font(int fontSize, bool bold) {
   }
   Locate();
   EnsureTtf();
+  TTF_Font* font = OpenFace(fontSize, bold);
+  fonts_[bold] = font;
+  return font;
+}
+
+_TTF_Font* FontLibrary::OpenFace(int fontSize, bool bold) {
   const FontFile& file = files_[bold ? 1 : 0];
   TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), fontSize, file.index);
   if (!font)
     throw FontError("cannot open the font " + file.path + " (" + TTF_GetError() + "). " +
                     kInstallHint);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  fonts_[bold] = font;
   sizes_[bold ? 1 : 0] = fontSize;
   return font;
 }

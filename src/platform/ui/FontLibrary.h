@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/Threading.h"
 #include "platform/ui/TextLayout.h"
 
 struct _TTF_Font;
@@ -36,6 +38,9 @@ class FontLibrary : public TextMeasure {
 
   // Finds and opens the fonts now; throws FontError naming the package fonts-noto-cjk.
   void Check();
+  // Starts finding and opening both weights on a thread of their own, while the window opens;
+  // the first use of the library waits for it (and throws what Check would have).
+  void OpenAhead();
   // Replaces the font files (for a setting, or tests); takes effect on the next use.
   void SetFontFiles(FontFile regular, FontFile bold);
   const FontFile& File(bool bold);
@@ -50,6 +55,8 @@ class FontLibrary : public TextMeasure {
  private:
   FontLibrary() = default;
   _TTF_Font* Font(int fontSize, bool bold);
+  _TTF_Font* OpenFace(int fontSize, bool bold);
+  void WaitForOpener();
   void Locate();
   void CloseAll();
 
@@ -57,6 +64,8 @@ class FontLibrary : public TextMeasure {
   FontFile files_[2];
   std::map<bool, _TTF_Font*> fonts_;  // by weight (bold or not)
   int sizes_[2] = {0, 0};             // the size each weight's face is set to
+  JoiningThread opener_;              // OpenAhead's; nothing else touches the fonts meanwhile
+  std::exception_ptr openerFailure_;
 };
 
 }  // namespace zabo
