@@ -54,7 +54,8 @@ std::map<std::string, Entry> ReadCatalogue(const std::string& path) {
       e.turnFree = fields[11].starts_with('1');
       const auto space = fields[11].find(' ');
       e.name = space == std::string::npos ? "" : fields[11].substr(space + 1);
-      if (e.width < 1 || e.height < 1 || e.file.find('/') != std::string::npos)
+      if (e.width < 1 || e.height < 1 || e.file.find('/') != std::string::npos ||
+          !e.file.ends_with(".png"))
         throw std::invalid_argument("no picture of that size or name");
     } catch (const std::exception&) {
       Log::Warning("Line " + std::to_string(number) + " of the baked art's catalogue " + path +
@@ -68,7 +69,8 @@ std::map<std::string, Entry> ReadCatalogue(const std::string& path) {
 
 struct Registry {
   std::mutex guard;
-  std::optional<std::map<std::string, Entry>> catalogue;  // read at the first Made
+  std::map<std::string, std::map<std::string, Entry>>
+      catalogues;  // by folder, read when first asked
   std::map<std::string, SpritePtr> asked;
 };
 
@@ -113,23 +115,27 @@ Bitmap BakedArt::LoadOr(const std::string& folder, const std::string& name, int 
 }
 
 SpritePtr BakedArt::Made(const std::string& key, const std::function<SpritePtr()>& make) {
+  return Made(Folder(), key, make);
+}
+
+SpritePtr BakedArt::Made(const std::string& folder, const std::string& key,
+                         const std::function<SpritePtr()>& make) {
   Registry& r = TheRegistry();
   std::optional<Entry> entry;
-  {
+  if (!g_paintAlways) {
     std::lock_guard lock(r.guard);
-    if (!r.catalogue)
-      r.catalogue = g_paintAlways ? std::map<std::string, Entry>{}
-                                  : ReadCatalogue(Folder() + "/" + kCatalogue);
-    if (auto it = r.catalogue->find(key); it != r.catalogue->end()) entry = it->second;
+    auto known = r.catalogues.find(folder);
+    if (known == r.catalogues.end())
+      known = r.catalogues.emplace(folder, ReadCatalogue(folder + "/" + kCatalogue)).first;
+    if (auto it = known->second.find(key); it != known->second.end()) entry = it->second;
   }
   SpritePtr sprite;
   if (entry) {
-    const std::string file = entry->file;
+    const std::string stem = entry->file.substr(0, entry->file.size() - 4);
     sprite = Sprite::Lazy(
         entry->width, entry->height,
-        [file, width = entry->width, height = entry->height, make] {
-          return LoadOr(file.substr(0, file.size() - 4), width, height,
-                        [&make] { return make()->Pixels(); });
+        [folder, stem, width = entry->width, height = entry->height, make] {
+          return LoadOr(folder, stem, width, height, [&make] { return make()->Pixels(); });
         },
         entry->pixelsPerUnit, entry->pivot, entry->border, entry->name);
     if (entry->turnFree) sprite->SetTurnFree();

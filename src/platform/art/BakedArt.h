@@ -30,6 +30,9 @@ class BakedArt {
   // first drawn and `make` never runs; otherwise `make` makes it. While the baker paints, the
   // keys asked for are noted. Callers keep the sprite: each call makes a new one.
   static SpritePtr Made(const std::string& key, const std::function<SpritePtr()>& make);
+  // The same from another folder's catalogue.
+  static SpritePtr Made(const std::string& folder, const std::string& key,
+                        const std::function<SpritePtr()>& make);
   // For the baker: the sprites asked for through Made so far, sorted by key, and the catalogue
   // of them written with their pictures into the folder.
   static std::vector<std::pair<std::string, SpritePtr>> Asked();

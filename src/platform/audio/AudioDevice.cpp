@@ -97,7 +97,7 @@ void AudioDevice::Open(bool silent) {
 }
 
 void AudioDevice::OpenLater() {
-  if (open_ || tried_) return;
+  if (open_) return;
   pending_ = true;
 }
 

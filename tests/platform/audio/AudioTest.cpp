@@ -105,6 +105,30 @@ TEST(AudioDeviceTest, WithoutADeviceItPlaysSilentlyAndSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", before.c_str(), 1);
 }
 
+// A device opened after the first frame: a tune asked for before it opens starts then, under the
+// ticket already handed out, even when the loop was set just after the start; a sound played once
+// meanwhile is not heard, and one stopped meanwhile never starts.
+TEST(AudioDeviceTest, WhatIsPlayedBeforeTheDeviceOpensLaterStartsWithIt) {
+  AudioDevice& device = AudioDevice::Instance();
+  device.Close();
+  const auto tune = Tone(1), click = Tone(0.05f), gone = Tone(1);
+  device.OpenLater();
+  ASSERT_TRUE(device.Pending());
+  const auto first = device.Play(*tune, false, 0.5f);
+  device.Stop(first);  // the source turning its play into a loop
+  const auto loop = device.Play(*tune, true, 0.5f);
+  const auto once = device.Play(*click, false, 1);
+  const auto stopped = device.Play(*gone, true, 1);
+  device.Stop(stopped);
+  for (auto ticket : {loop, once}) EXPECT_TRUE(device.IsPlaying(ticket));
+  EXPECT_FALSE(device.IsPlaying(stopped));
+  device.OpenPending();
+  ASSERT_TRUE(device.IsOpen());
+  EXPECT_TRUE(device.IsPlaying(loop));
+  for (auto ticket : {first, once, stopped}) EXPECT_FALSE(device.IsPlaying(ticket));
+  device.Close();
+}
+
 TEST(GameSoundsTest, EffectsAreShortAndTheTuneLoopsWithoutASeam) {
   EXPECT_LT(GameSounds::Drop()->Length(), 0.5f);
   EXPECT_LT(GameSounds::Merge()->Length(), 1.0f);
