@@ -111,6 +111,9 @@ TEST(AudioDeviceTest, WithoutADeviceItPlaysSilentlyAndSaysSoOnce) {
 TEST(AudioDeviceTest, WhatIsPlayedBeforeTheDeviceOpensLaterStartsWithIt) {
   AudioDevice& device = AudioDevice::Instance();
   device.Close();
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  const std::string before = saved ? saved : "";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   const auto tune = Tone(1), click = Tone(0.05f), gone = Tone(1);
   device.OpenLater();
   ASSERT_TRUE(device.Pending());
@@ -127,6 +130,10 @@ TEST(AudioDeviceTest, WhatIsPlayedBeforeTheDeviceOpensLaterStartsWithIt) {
   EXPECT_TRUE(device.IsPlaying(loop));
   for (auto ticket : {first, once, stopped}) EXPECT_FALSE(device.IsPlaying(ticket));
   device.Close();
+  if (before.empty())
+    unsetenv("SDL_AUDIODRIVER");
+  else
+    setenv("SDL_AUDIODRIVER", before.c_str(), 1);
 }
 
 TEST(GameSoundsTest, EffectsAreShortAndTheTuneLoopsWithoutASeam) {
