@@ -111,9 +111,18 @@ Vec2 SdlRenderer::OutputSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-const SdlRenderer::Cached* SdlRenderer::TextureFor(const SpritePtr& sprite) {
+float SdlRenderer::TextureScale(const Sprite& sprite) const {
   // A nine-slice picture keeps its pixels: its slices must meet on whole pixels.
-  const float scale = box_.scale < 1 && !sprite->SliceBorder().Any() ? box_.scale : 1;
+  return box_.scale < 1 && !sprite.SliceBorder().Any() ? box_.scale : 1;
+}
+
+Bitmap SdlRenderer::TexturePixels(const Bitmap& pixels, float scale) {
+  return pixels.Shrunk(std::max(1, static_cast<int>(std::lround(pixels.Width() * scale))),
+                       std::max(1, static_cast<int>(std::lround(pixels.Height() * scale))));
+}
+
+const SdlRenderer::Cached* SdlRenderer::TextureFor(const SpritePtr& sprite) {
+  const float scale = TextureScale(*sprite);
   auto it = textures_.find(sprite->Id());
   if (it != textures_.end()) {
     if (it->second.scale == scale) {
@@ -128,8 +137,10 @@ const SdlRenderer::Cached* SdlRenderer::TextureFor(const SpritePtr& sprite) {
   SDL_Texture* texture = nullptr;
   int width = pixels.Width(), height = pixels.Height();
   if (scale < 1) {
-    const Bitmap shrunk = pixels.Shrunk(std::max(1, static_cast<int>(std::lround(width * scale))),
-                                        std::max(1, static_cast<int>(std::lround(height * scale))));
+    auto ready = ready_.find(sprite->Id());
+    const Bitmap shrunk =
+        ready != ready_.end() ? std::move(ready->second) : TexturePixels(pixels, scale);
+    if (ready != ready_.end()) ready_.erase(ready);
     width = shrunk.Width();
     height = shrunk.Height();
     texture = MakeTexture(renderer_, shrunk);
@@ -170,24 +181,35 @@ void SdlRenderer::ReadPicturesAhead(const DrawList& list) {
   // after the other as the draw reaches them: its first frame comes several times sooner.
   std::vector<SpritePtr> unread;
   for (const DrawItem& item : list.items)
-    if (item.sprite && !item.sprite->Painted() && !textures_.contains(item.sprite->Id()) &&
+    if (item.sprite && !item.sprite->Painted() && !item.sprite->PaintedWhereDrawn() &&
+        !textures_.contains(item.sprite->Id()) &&
         std::find(unread.begin(), unread.end(), item.sprite) == unread.end())
       unread.push_back(item.sprite);
   if (unread.size() < 2) return;
+  // Shrunk to the window's scale there too; TextureFor takes them from `ready_`.
+  std::vector<Bitmap> shrunk(unread.size());
   const std::size_t workers =
       std::min<std::size_t>({unread.size(), 4, std::max(2u, std::thread::hardware_concurrency())});
   std::atomic<std::size_t> next{0};
-  std::vector<JoiningThread> readers;
-  for (std::size_t i = 0; i < workers; ++i)
-    readers.emplace_back([&] {
-      for (std::size_t k; (k = next++) < unread.size();) unread[k]->Pixels();
-    });
+  {
+    std::vector<JoiningThread> readers;
+    for (std::size_t i = 0; i < workers; ++i)
+      readers.emplace_back([&] {
+        for (std::size_t k; (k = next++) < unread.size();) {
+          const Bitmap& pixels = unread[k]->Pixels();
+          if (const float scale = TextureScale(*unread[k]); scale < 1)
+            shrunk[k] = TexturePixels(pixels, scale);
+        }
+      });
+  }
+  for (std::size_t k = 0; k < unread.size(); ++k)
+    if (!shrunk[k].Empty()) ready_[unread[k]->Id()] = std::move(shrunk[k]);
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
+  box_ = Letterbox::Fit(OutputSize());
   ReadPicturesAhead(list);
   ++frame_;
-  box_ = Letterbox::Fit(OutputSize());
   // The bars: a deeper shade of the background, so the canvas reads as the screen.
   const Color bar{list.clearColor.r * 0.82f, list.clearColor.g * 0.74f, list.clearColor.b * 0.68f,
                   1};
@@ -268,6 +290,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  ready_.clear();  // read for pieces that turned out to be out of sight
   FreeUnused();
 }
 

@@ -45,6 +45,8 @@ class SdlRenderer {
 
  private:
   void ReadPicturesAhead(const DrawList& list);
+  float TextureScale(const Sprite& sprite) const;
+  static Bitmap TexturePixels(const Bitmap& pixels, float scale);
   struct Cached;
   const Cached* TextureFor(const SpritePtr& sprite);
   void FreeUnused();
@@ -63,6 +65,7 @@ class SdlRenderer {
     float scale = 1;            // texture pixels per picture pixel
   };
   std::unordered_map<std::uint64_t, Cached> textures_;
+  std::unordered_map<std::uint64_t, Bitmap> ready_;  // read ahead, shrunk, not yet a texture
   struct TurnedKey {
     std::uint64_t sprite;
     int srcX, srcY, srcW, srcH, width, height, halfDegrees, flip;

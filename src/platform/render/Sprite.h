@@ -59,6 +59,11 @@ class Sprite {
   // far less than a turned copy. Set once, right after creation, before anyone draws it.
   void SetTurnFree() { turnFree_ = true; }
   bool TurnFree() const { return turnFree_; }
+  // A picture whose painting is not safe beside other painting (a text: the font library serves
+  // one thread) is painted only by whoever draws it, never ahead on another thread. Set once,
+  // right after creation.
+  void SetPaintedWhereDrawn() { paintedWhereDrawn_ = true; }
+  bool PaintedWhereDrawn() const { return paintedWhereDrawn_; }
   // Unique for the life of the process; texture caches key on it.
   std::uint64_t Id() const { return id_; }
 
@@ -75,6 +80,7 @@ class Sprite {
   std::string name_;
   std::uint64_t id_;
   bool turnFree_ = false;
+  bool paintedWhereDrawn_ = false;
 };
 
 // Sprites have no mutators, so a plain shared pointer is as safe as a const one and is what

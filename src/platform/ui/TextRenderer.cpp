@@ -62,6 +62,7 @@ std::shared_ptr<const TextBlock> TextRenderer::Render(const std::string& text,
           return Rasterise(layout, style, width, height);
         },
         100, {0, 0}, {}, text);
+  if (block->sprite) block->sprite->SetPaintedWhereDrawn();
   order_.push_front(key);
   entries_[key] = {block, order_.begin()};
   while (entries_.size() > kCapacity) {
