@@ -58,7 +58,8 @@ function(zabo_web_page target)
     "SHELL:--preload-file ${cut}/NotoSansCJK-Regular.ttc@${font}/NotoSansCJK-Regular.ttc"
     "SHELL:--preload-file ${cut}/NotoSansCJK-Bold.ttc@${font}/NotoSansCJK-Bold.ttc")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cut}/NotoSansCJK-Regular.ttc)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+               ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest)
   # The page alone, in the folder that gets served: build/web/page.
   set(page ${CMAKE_BINARY_DIR}/page)
   set(dir $<TARGET_FILE_DIR:${target}>)

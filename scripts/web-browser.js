@@ -7,9 +7,10 @@
 // Steps come one after the other (--settle ms apart, after the first frame and before each
 // screenshot); --screenshot, --eval (prints "eval: EXPRESSION = VALUE"), --hide and --show (the
 // page told its tab went out of view and came back) may follow any tap. --muted-until-tap keeps
-// the browser's own rule that sound waits for a gesture, which is otherwise off. With --wait-for it waits for a console line
-// that matches and prints it as "matched: LINE". Every console line goes to stdout; any uncaught
-// error or console error fails the run (exit 1), as does the time running out.
+// the browser's own rule that sound waits for a gesture, which is otherwise off. With --wait-for
+// it waits for a console line that matches and prints it as "matched: LINE". Every console line
+// goes to stdout; any uncaught error or console error fails the run (exit 1), as does the time
+// running out.
 'use strict';
 const { spawn } = require('child_process');
 const fs = require('fs');
@@ -151,7 +152,8 @@ async function main() {
       } else if (step.evaluate) {
         const r = await send('Runtime.evaluate',
           { expression: step.evaluate, returnByValue: true, awaitPromise: true });
-        const value = r.exceptionDetails ? 'threw ' + r.exceptionDetails.text : JSON.stringify(r.result.value);
+        const value = r.exceptionDetails ? 'threw ' + r.exceptionDetails.text
+          : JSON.stringify(r.result.value);
         console.log('eval: ' + step.evaluate.replace(/\s+/g, ' ') + ' = ' + value);
         await sleep(o.settle);
       } else if (step.hidden !== undefined) {
@@ -159,8 +161,9 @@ async function main() {
         // phone's browser tells it when another tab or app comes to the front.
         await send('Runtime.evaluate', { expression: `(() => {
           const state = ${step.hidden ? "'hidden'" : "'visible'"};
-          Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => state });
-          Object.defineProperty(document, 'hidden', { configurable: true, get: () => state === 'hidden' });
+          const define = (name, get) => Object.defineProperty(document, name, { configurable: true, get });
+          define('visibilityState', () => state);
+          define('hidden', () => state === 'hidden');
           document.dispatchEvent(new Event('visibilitychange'));
         })()` });
         console.log(step.hidden ? 'hidden' : 'shown');

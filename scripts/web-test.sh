@@ -19,7 +19,9 @@ mkdir -p "$ads/appimage"
 cp tools/house-ad-server/sample/appinfo/default.json "$ads/appinfo"
 cp tools/house-ad-server/sample/appimage/marbles.png "$ads/appimage/marbles"
 
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+free_port() {
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
 port=$(free_port)
 adport=$(free_port)
 scripts/web-serve.py "$port" build/web/page >"$out/server.log" 2>&1 &
@@ -78,7 +80,8 @@ manifest='(async () => {
 })()'
 files='performance.getEntriesByType("resource").concat(performance.getEntriesByType("navigation"))
   .filter((e) => e.name.startsWith(location.origin))
-  .map((e) => e.name.replace(/[?#].*/, "").split("/").pop() + ":" + e.encodedBodySize + ":" + e.decodedBodySize)
+  .map((e) => [e.name.replace(/[?#].*/, "").split("/").pop(), e.encodedBodySize, e.decodedBodySize]
+    .join(":"))
   .join(" ")'
 browse "$page?seed=5&house-ad=127.0.0.1:$adport" --muted-until-tap --settle 500 --eval "$files" \
   --eval "$manifest" --eval "$sound" --tap 20,20 --eval "$sound" --hide --eval "$sound" --show \
@@ -94,16 +97,22 @@ for file in "${loaded[@]}"; do
   wire=$((wire + encoded)) unpacked=$((unpacked + decoded))
   [[ "$name" =~ ^zabo\.(js|wasm|data)$ ]] && ((encoded < decoded)) && packed+=("$name")
 done
-echo "web-test: ${#loaded[@]} files, $unpacked bytes, $wire on the wire; $(grep -m1 '^started:' "$out/run1.log")"
-[[ "${#packed[@]}" == 3 ]] || { echo "web-test: sent compressed: ${packed[*]} (${loaded[*]})" >&2; exit 1; }
+started=$(grep -m1 '^started:' "$out/run1.log")
+echo "web-test: ${#loaded[@]} files, $unpacked bytes, $wire on the wire; $started"
+[[ "${#packed[@]}" == 3 ]] ||
+  { echo "web-test: sent compressed: ${packed[*]} (${loaded[*]})" >&2; exit 1; }
 ((unpacked <= 8 * 1024 * 1024)) || { echo "web-test: the page is $unpacked bytes" >&2; exit 1; }
 states=$(sed -n "s/^eval: $sound = \"\(.*\)\"$/\1/p" "$out/lifecycle.log" | tr '\n' ' ')
 [[ "$states" == "suspended running suspended running " ]] ||
   { echo "web-test: the sound went: $states(muted, tap, hidden, shown)" >&2; exit 1; }
-at() { sed -n "s/.*The page is $1 at frame \([0-9]*\), game time \([0-9.]*\) s$/\1 \2/p" "$out/lifecycle.log"; }
+at() {
+  sed -n "s/.*The page is $1 at frame \([0-9]*\), game time \([0-9.]*\) s$/\1 \2/p" \
+    "$out/lifecycle.log"
+}
 read -r hiddenFrame hiddenTime <<<"$(at hidden)"
 read -r shownFrame shownTime <<<"$(at shown)"
-echo "web-test: hidden from frame $hiddenFrame to $shownFrame, game time $hiddenTime s to $shownTime s"
+echo "web-test: hidden from frame $hiddenFrame to $shownFrame," \
+  "game time $hiddenTime s to $shownTime s"
 [[ -n "$hiddenTime" && "$shownTime" == "$hiddenTime" && "$shownFrame" -gt "$hiddenFrame" ]] ||
   { echo "web-test: the game's time went on while the page was hidden" >&2; exit 1; }
 # Both of the house ad's answers were fetched and taken: the record read, the picture decoded.
