@@ -21,6 +21,9 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# The web client's requests (src/platform/web/WebClient.cpp), kept in no cache of their own, for
+# every program that links the platform library.
+add_link_options(-sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0)
 
 # Makes `target` a page: zabo.html with zabo.js, zabo.wasm and zabo.data (the assets and the
 # font at the paths the desktop build reads them from), and the manifest that lets a phone keep
@@ -46,9 +49,6 @@ function(zabo_web_page target)
     -sMIN_WEBGL_VERSION=1
     -sEXIT_RUNTIME=0
     -lidbfs.js
-    # The web client's requests (src/platform/web/WebClient.cpp), kept in no cache of their own.
-    -sFETCH=1
-    -sFETCH_SUPPORT_INDEXEDDB=0
     # SDL's audio built outside emscripten's ports needs these two; in a file, as the make
     # files would mangle their '$'.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-funcs.json
