@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <type_traits>
@@ -37,27 +36,32 @@ std::string Number(float value) {
   return text;
 }
 
-const char* Name(Input::EventType type) {
-  switch (type) {
-    case Input::EventType::Move:
-      return "move";
-    case Input::EventType::Press:
-      return "press";
-    case Input::EventType::Release:
-      return "release";
-    case Input::EventType::Back:
-      return "back";
-    case Input::EventType::Wheel:
-      return "wheel";
-  }
-  return "move";
-}
+using Kind = ReplayFile::Event::Kind;
+using Type = Input::EventType;
 
-std::optional<Input::EventType> TypeNamed(const std::string& name) {
-  using T = Input::EventType;
-  for (T type : {T::Move, T::Press, T::Release, T::Back, T::Wheel})
-    if (name == Name(type)) return type;
-  return std::nullopt;
+// One kind of event line: its word, what it stands for and how many numbers follow (the wheel's
+// notches, or a place on the canvas).
+struct Shape {
+  const char* word;
+  Kind kind;
+  Type type;
+  std::size_t numbers;
+};
+constexpr Shape kShapes[] = {
+    {"move", Kind::Input, Type::Move, 2},
+    {"press", Kind::Input, Type::Press, 2},
+    {"release", Kind::Input, Type::Release, 2},
+    {"back", Kind::Input, Type::Back, 0},
+    {"wheel", Kind::Input, Type::Wheel, 1},
+    {"ad", Kind::AdTap, Type::Press, 2},
+    {"background", Kind::Background, Type::Move, 0},
+    {"foreground", Kind::Foreground, Type::Move, 0},
+};
+
+const Shape& ShapeOf(const ReplayFile::Event& e) {
+  for (const Shape& shape : kShapes)
+    if (shape.kind == e.kind && (e.kind != Kind::Input || shape.type == e.event.type)) return shape;
+  return kShapes[0];
 }
 
 template <class T>
@@ -87,10 +91,10 @@ std::string ReplayFile::Text() const {
       << "mode " << mode << '\n'
       << "frames " << frames << '\n';
   for (const Event& e : events) {
-    out << "e " << e.frame << ' ' << (e.adTap ? "ad" : Name(e.event.type));
-    if (e.event.type == Input::EventType::Wheel)
-      out << ' ' << Number(e.event.notches);
-    else if (e.event.type != Input::EventType::Back)
+    const Shape& shape = ShapeOf(e);
+    out << "e " << e.frame << ' ' << shape.word;
+    if (shape.numbers == 1) out << ' ' << Number(e.event.notches);
+    if (shape.numbers == 2)
       out << ' ' << Number(e.event.position.x) << ' ' << Number(e.event.position.y);
     out << '\n';
   }
@@ -163,18 +167,16 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, const std::
     std::vector<std::string> numbers;
     words >> tag >> frame >> type;
     for (std::string word; words >> word;) numbers.push_back(word);
+    const Shape* shape = nullptr;
+    for (const Shape& candidate : kShapes)
+      if (type == candidate.word) shape = &candidate;
     Event e;
-    e.adTap = type == "ad";
-    const std::optional<Input::EventType> known =
-        e.adTap ? std::optional(Input::EventType::Press) : TypeNamed(type);
-    const std::size_t count = known == Input::EventType::Back    ? 0
-                              : known == Input::EventType::Wheel ? 1
-                                                                 : 2;
-    bool good = tag == "e" && known && numbers.size() == count && Read(frame, e.frame);
+    bool good = tag == "e" && shape && numbers.size() == shape->numbers && Read(frame, e.frame);
     if (good) {
-      e.event.type = *known;
-      if (count == 1) good = Read(numbers[0], e.event.notches);
-      if (count == 2)
+      e.kind = shape->kind;
+      e.event.type = shape->type;
+      if (shape->numbers == 1) good = Read(numbers[0], e.event.notches);
+      if (shape->numbers == 2)
         good = Read(numbers[0], e.event.position.x) && Read(numbers[1], e.event.position.y);
     }
     if (!good) {

@@ -10,7 +10,8 @@
 namespace zabo {
 
 // What a run needs to repeat itself: how it started and every input event (the pointer's, the
-// back key's, the wheel's) with the frame it was applied in. Kept as lines of text ending in a
+// back key's, the wheel's) with the frame it was applied in, and the frames where the game went
+// to the background and came back. Kept as lines of text ending in a
 // checksum line, so that a damaged file is told from a good one:
 //
 //   zabo-replay 1
@@ -24,13 +25,18 @@ namespace zabo {
 //   e 402 back
 //   e 577 wheel -1.5
 //   e 950 ad 990 90
+//   e 1200 background
+//   e 1500 foreground
 //   ...
 //   check 0123456789abcdef
 struct ReplayFile {
   struct Event {
+    // The player's input; a tap on a full-screen ad, which owns the pointer while it shows; the
+    // game gone to the background, where its time stands still, or come back from it.
+    enum class Kind { Input, AdTap, Background, Foreground };
     long long frame = 0;
-    Input::Event event;
-    bool adTap = false;  // a tap on a full-screen ad, which owns the pointer while it shows
+    Input::Event event{Input::EventType::Move, {}};  // the input, or where the ad was tapped
+    Kind kind = Kind::Input;
   };
   std::string version;
   std::uint64_t seed = 0;

@@ -33,6 +33,7 @@ class ReplaySession {
   std::string path_;
   ReplayFile file_;
   std::size_t next_ = 0;  // the next recorded event to play
+  bool paused_ = false;   // in the background, as far as the recording goes
 };
 
 }  // namespace zabo

@@ -137,7 +137,8 @@ void Engine::AdvanceClock() {
     real = lastClock_ ? static_cast<float>(now - *lastClock_) : 0.0f;
     lastClock_ = now;
   }
-  if (paused_) real = 0;  // in the background the game's time stands still
+  // In the background the game's time stands still.
+  if (pauseFilter_ ? pauseFilter_(paused_) : paused_) real = 0;
   time_.unscaledDeltaTime = real;
   time_.unscaledTime += real;
   time_.deltaTime = std::min(real * time_.timeScale, Time::kMaxFrameTime);

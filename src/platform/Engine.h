@@ -151,6 +151,10 @@ class Engine {
   // While paused (the app is in the background) the game's time stands still.
   void SetPaused(bool paused) { paused_ = paused; }
   bool Paused() const { return paused_; }
+  // Asked once a frame, as the clock moves, whether the game's time stands still this frame,
+  // given what SetPaused() last said: a recording notes the changes, a replay answers from its
+  // file instead of from the window.
+  void SetPauseFilter(std::function<bool(bool paused)> filter) { pauseFilter_ = std::move(filter); }
   // Polled every frame in the task phase, before tweens and tasks: network, ad callbacks.
   void AddFrameService(std::function<void()> poll) { frameServices_.push_back(std::move(poll)); }
   // Advanced every frame in the task phase, before tasks (tweens).
@@ -232,6 +236,7 @@ class Engine {
   double physicsAccumulator_ = 0;
   bool quitRequested_ = false;
   bool paused_ = false;
+  std::function<bool(bool)> pauseFilter_;
   bool shutDown_ = false;
   std::optional<double> lastClock_;
 };

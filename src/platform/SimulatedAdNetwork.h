@@ -95,7 +95,8 @@ class SimulatedAdNetwork : public AdSdk {
   std::optional<AdOverlay> CurrentOverlay() const;
   void CloseOverlay();
   void WatchToEnd();
-  // A press at a canvas point: the overlay takes every press while it shows (true), and one on
+  // A press at a canvas point on the ad itself, as a real network's own view takes it, not
+  // through the game's pointer: the overlay takes every press while it shows (true), and one on
   // its close button closes it.
   bool Tap(float x, float y);
   // Shown every tap while an ad is up, before it is handled: a recording of the run keeps them.

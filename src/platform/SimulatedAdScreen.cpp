@@ -84,13 +84,10 @@ void SimulatedAdScreen::OnCreate() {
   Ref<SimulatedAdScreen> self(this);
   close.OnClick().Add([self] {
     if (!self) return;
-    SimulatedAdNetwork* network = self->Network();
-    if (!network) return;
-    // Through the network's own hit test, as a tap on a real ad's close button.
-    if (const auto shown = network->CurrentOverlay()) {
-      const AdRect& r = shown->closeButton;
-      network->Tap(r.x + r.width / 2, r.y + r.height / 2);
-    }
+    // Closed as such, not as a tap on the ad: this tap came through the game's pointer, which a
+    // recording of the run holds already. Taken as the ad's as well, a replay would close the ad
+    // before the pointer's press came, and the press would go to the game behind it.
+    if (SimulatedAdNetwork* network = self->Network()) network->CloseOverlay();
   });
   closeButton_ = Ref<SceneObject>(&close.Object());
   overlay.SetActive(false);

@@ -21,7 +21,9 @@ TEST(ReplayFileTest, EveryKindOfEventSurvivesTheText) {
   file.events = {
       {3, {Type::Move, {222.222229f, 888.888916f}}}, {3, {Type::Press, {1.0f / 3, 0}}},
       {4, {Type::Release, {1079.99988f, 1919.5f}}},  {40, {Type::Back, {}}},
-      {41, {Type::Wheel, {}, -0.3333333f}},          {50, {Type::Press, {990, 90}}, true},
+      {41, {Type::Wheel, {}, -0.3333333f}},          {50, {Type::Press, {990, 90}}, ReplayFile::Event::Kind::AdTap},
+      {60, {Type::Move, {}}, ReplayFile::Event::Kind::Background},
+      {61, {Type::Move, {}}, ReplayFile::Event::Kind::Foreground},
   };
   std::string problem;
   const auto read = ReplayFile::Parse(file.Text(), "v1", problem);
@@ -38,7 +40,7 @@ TEST(ReplayFileTest, EveryKindOfEventSurvivesTheText) {
     EXPECT_EQ(out.event.type, in.event.type) << i;
     EXPECT_EQ(out.event.position, in.event.position) << i;
     EXPECT_EQ(out.event.notches, in.event.notches) << i;
-    EXPECT_EQ(out.adTap, in.adTap) << i;
+    EXPECT_EQ(out.kind, in.kind) << i;
   }
   EXPECT_EQ(read->Text(), file.Text());
 }
