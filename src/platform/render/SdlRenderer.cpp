@@ -30,30 +30,43 @@ Uint32 NativeFormat(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_RGBA32;
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Bitmap& pixels) {
-  const Uint32 format = NativeFormat(renderer);
-  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC,
-                                           pixels.Width(), pixels.Height());
-  if (!texture) return nullptr;
-  if (format == SDL_PIXELFORMAT_RGBA32) {
-    SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Width() * 4);
-  } else {
-    std::vector<std::uint8_t> converted(static_cast<std::size_t>(pixels.Width()) *
-                                        static_cast<std::size_t>(pixels.Height()) * 4);
-    SDL_ConvertPixels(pixels.Width(), pixels.Height(), SDL_PIXELFORMAT_RGBA32, pixels.Data(),
-                      pixels.Width() * 4, format, converted.data(), pixels.Width() * 4);
-    SDL_UpdateTexture(texture, nullptr, converted.data(), pixels.Width() * 4);
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return texture;
-}
-
 bool Opaque(const Bitmap& pixels) {
   for (int y = 0; y < pixels.Height(); ++y)
     for (int x = 0; x < pixels.Width(); ++x)
       if (pixels.At(x, y).a != 255) return false;
   return pixels.Width() > 0;
+}
+
+}  // namespace
+
+SdlRenderer::TexturePixels SdlRenderer::PixelsForTexture(const Bitmap& picture, float scale,
+                                                         std::uint32_t format) {
+  TexturePixels out;
+  out.opaque = Opaque(picture);
+  Bitmap shrunk;
+  if (scale < 1)
+    shrunk = picture.Shrunk(std::max(1, static_cast<int>(std::lround(picture.Width() * scale))),
+                            std::max(1, static_cast<int>(std::lround(picture.Height() * scale))));
+  const Bitmap& pixels = scale < 1 ? shrunk : picture;
+  out.width = pixels.Width();
+  out.height = pixels.Height();
+  out.bytes.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+  SDL_ConvertPixels(out.width, out.height, SDL_PIXELFORMAT_RGBA32, pixels.Data(), out.width * 4,
+                    format, out.bytes.data(), out.width * 4);
+  return out;
+}
+
+namespace {
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, std::uint32_t format, int width, int height,
+                         const void* bytes) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, bytes, width * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
 }
 
 // Whether `dst`, turned by `degrees` about its centre, covers any pixel of `clip`.
@@ -74,8 +87,9 @@ bool Touches(const SDL_FRect& dst, float degrees, const SDL_Rect& clip) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {
-  white_ = MakeTexture(renderer_, Bitmap(4, 4, {255, 255, 255, 255}));
+    : renderer_(renderer), surface_(surface), format_(NativeFormat(renderer)) {
+  const std::vector<std::uint32_t> white(16, 0xFFFFFFFF);
+  white_ = MakeTexture(renderer_, format_, 4, 4, white.data());
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
               std::string(info.name) == "software";
@@ -116,11 +130,6 @@ float SdlRenderer::TextureScale(const Sprite& sprite) const {
   return box_.scale < 1 && !sprite.SliceBorder().Any() ? box_.scale : 1;
 }
 
-Bitmap SdlRenderer::TexturePixels(const Bitmap& pixels, float scale) {
-  return pixels.Shrunk(std::max(1, static_cast<int>(std::lround(pixels.Width() * scale))),
-                       std::max(1, static_cast<int>(std::lround(pixels.Height() * scale))));
-}
-
 const SdlRenderer::Cached* SdlRenderer::TextureFor(const SpritePtr& sprite) {
   const float scale = TextureScale(*sprite);
   auto it = textures_.find(sprite->Id());
@@ -132,21 +141,17 @@ const SdlRenderer::Cached* SdlRenderer::TextureFor(const SpritePtr& sprite) {
     SDL_DestroyTexture(it->second.texture);  // the window was resized
     textures_.erase(it);
   }
-  const Bitmap& pixels = sprite->Pixels();
-  const bool opaque = Opaque(pixels);
-  SDL_Texture* texture = nullptr;
-  int width = pixels.Width(), height = pixels.Height();
-  if (scale < 1) {
-    auto ready = ready_.find(sprite->Id());
-    const Bitmap shrunk =
-        ready != ready_.end() ? std::move(ready->second) : TexturePixels(pixels, scale);
-    if (ready != ready_.end()) ready_.erase(ready);
-    width = shrunk.Width();
-    height = shrunk.Height();
-    texture = MakeTexture(renderer_, shrunk);
+  TexturePixels ready;
+  if (auto ahead = ready_.find(sprite->Id()); ahead != ready_.end()) {
+    ready = std::move(ahead->second);
+    ready_.erase(ahead);
   } else {
-    texture = MakeTexture(renderer_, pixels);
+    ready = PixelsForTexture(sprite->Pixels(), scale, format_);
   }
+  SDL_Texture* texture =
+      MakeTexture(renderer_, format_, ready.width, ready.height, ready.bytes.data());
+  const bool opaque = ready.opaque;
+  const int width = ready.width, height = ready.height;
   // The texture holds the picture now; a painted sprite paints it again if asked.
   sprite->ReleasePixels();
   if (!texture) return nullptr;
@@ -178,32 +183,33 @@ void SdlRenderer::FreeUnused() {
 void SdlRenderer::ReadPicturesAhead(const DrawList& list) {
   if constexpr (!kThreads) return;
   // A new screen's pictures are read from their files (or painted) side by side rather than one
-  // after the other as the draw reaches them: its first frame comes several times sooner.
-  std::vector<SpritePtr> unread;
-  for (const DrawItem& item : list.items)
-    if (item.sprite && !item.sprite->Painted() && !item.sprite->PaintedWhereDrawn() &&
-        !textures_.contains(item.sprite->Id()) &&
-        std::find(unread.begin(), unread.end(), item.sprite) == unread.end())
-      unread.push_back(item.sprite);
-  if (unread.size() < 2) return;
-  // Shrunk to the window's scale there too; TextureFor takes them from `ready_`.
-  std::vector<Bitmap> shrunk(unread.size());
-  const std::size_t workers =
-      std::min<std::size_t>({unread.size(), 4, std::max(2u, std::thread::hardware_concurrency())});
+  // after the other as the draw reaches them, and its texts are painted meanwhile here (the font
+  // library serves one thread): its first frame comes several times sooner.
+  std::vector<SpritePtr> pictures, texts;
+  for (const DrawItem& item : list.items) {
+    if (!item.sprite || item.sprite->Painted() || textures_.contains(item.sprite->Id())) continue;
+    auto& into = item.sprite->PaintedWhereDrawn() ? texts : pictures;
+    if (std::find(into.begin(), into.end(), item.sprite) == into.end()) into.push_back(item.sprite);
+  }
+  if (pictures.size() + texts.size() < 2) return;
+  // Made ready for their textures there too; TextureFor takes them from `ready_`.
+  std::vector<TexturePixels> prepared(pictures.size());
+  const std::size_t workers = std::min<std::size_t>(
+      {pictures.size(), 4, std::max(2u, std::thread::hardware_concurrency())});
   std::atomic<std::size_t> next{0};
   {
     std::vector<JoiningThread> readers;
     for (std::size_t i = 0; i < workers; ++i)
       readers.emplace_back([&] {
-        for (std::size_t k; (k = next++) < unread.size();) {
-          const Bitmap& pixels = unread[k]->Pixels();
-          if (const float scale = TextureScale(*unread[k]); scale < 1)
-            shrunk[k] = TexturePixels(pixels, scale);
-        }
+        for (std::size_t k; (k = next++) < pictures.size();)
+          prepared[k] =
+              PixelsForTexture(pictures[k]->Pixels(), TextureScale(*pictures[k]), format_);
       });
+    for (const SpritePtr& text : texts)
+      ready_[text->Id()] = PixelsForTexture(text->Pixels(), TextureScale(*text), format_);
   }
-  for (std::size_t k = 0; k < unread.size(); ++k)
-    if (!shrunk[k].Empty()) ready_[unread[k]->Id()] = std::move(shrunk[k]);
+  for (std::size_t k = 0; k < pictures.size(); ++k)
+    ready_[pictures[k]->Id()] = std::move(prepared[k]);
 }
 
 void SdlRenderer::Draw(const DrawList& list) {

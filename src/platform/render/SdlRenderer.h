@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
@@ -46,7 +47,14 @@ class SdlRenderer {
  private:
   void ReadPicturesAhead(const DrawList& list);
   float TextureScale(const Sprite& sprite) const;
-  static Bitmap TexturePixels(const Bitmap& pixels, float scale);
+  // A picture's pixels as its texture takes them: at the texture's scale, in the renderer's
+  // format.
+  struct TexturePixels {
+    std::vector<std::uint8_t> bytes;
+    int width = 0, height = 0;
+    bool opaque = false;  // every pixel of the picture is opaque
+  };
+  static TexturePixels PixelsForTexture(const Bitmap& picture, float scale, std::uint32_t format);
   struct Cached;
   const Cached* TextureFor(const SpritePtr& sprite);
   void FreeUnused();
@@ -65,7 +73,9 @@ class SdlRenderer {
     float scale = 1;            // texture pixels per picture pixel
   };
   std::unordered_map<std::uint64_t, Cached> textures_;
-  std::unordered_map<std::uint64_t, Bitmap> ready_;  // read ahead, shrunk, not yet a texture
+  std::uint32_t format_;  // of every texture: the renderer's own
+  // Read ahead and made ready, not yet a texture.
+  std::unordered_map<std::uint64_t, TexturePixels> ready_;
   struct TurnedKey {
     std::uint64_t sprite;
     int srcX, srcY, srcW, srcH, width, height, halfDegrees, flip;
