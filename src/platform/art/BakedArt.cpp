@@ -140,6 +140,7 @@ SpritePtr BakedArt::Made(const std::string& folder, const std::string& key,
         entry->pixelsPerUnit, entry->pivot, entry->border, entry->name);
     if (entry->turnFree) sprite->SetTurnFree();
   } else {
+    if (!g_paintAlways) Log::Info("Painting at run time what the baker did not paint: " + key);
     sprite = make();
   }
   if (g_paintAlways) {
