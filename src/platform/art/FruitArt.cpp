@@ -601,9 +601,9 @@ void FruitArt::Prepare() {
   std::vector<SpritePtr> sprites;
   for (int kind = 1; kind <= kKinds; ++kind) sprites.push_back(Sprite(kind));
   for (int kind = 1; kind <= 5; ++kind) sprites.push_back(Preview(kind));
-  std::vector<std::thread> painters;
-  for (const SpritePtr& sprite : sprites) painters.emplace_back([sprite] { sprite->Pixels(); });
-  for (std::thread& painter : painters) painter.join();
+  // One after another: read from their baked files they are ready in a few frames, and at most
+  // one full-size picture is in memory at a time.
+  for (const SpritePtr& sprite : sprites) sprite->Prepare();
 }
 
 void FruitArt::Bake() {

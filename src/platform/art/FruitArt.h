@@ -44,7 +44,8 @@ class FruitArt {
   static float ShapeAt(int kind, float radians);
 
   // Pictures are painted the first time they are drawn or read; this paints every kind and the
-  // previews now, side by side on several threads, so that the first frame does not wait.
+  // previews now (call it beside the frames), as the window will ask for them, so that the first
+  // frame that shows one does not wait.
   static void Prepare();
   // Paints every kind and preview into BakedArt's folder, where Sprite and Preview read them.
   static void Bake();

@@ -63,38 +63,41 @@ Bitmap Bitmap::Shrunk(int width, int height) const {
   if (Empty()) return Bitmap(width, height);
   if (width == width_ && height == height_) return *this;
   const std::vector<Span> columns = Spans(width_, width), rows = Spans(height_, height);
-  // Across first, then down: colour weighted by alpha (premultiplied), alpha, and the plain
-  // colour, which a clear pixel keeps so that filtering later pulls in no dark fringe.
+  // Row by row: each source row shrunk across, then added into the output rows it covers (two at
+  // most), so that only two rows of sums are ever held. The sums: colour weighted by alpha
+  // (premultiplied), alpha, and the plain colour, which a clear pixel keeps so that filtering
+  // later pulls in no dark fringe.
   constexpr int kSums = 7;
-  std::vector<float> across(static_cast<std::size_t>(width) * height_ * kSums);
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width; ++x) {
-      const Span& span = columns[static_cast<std::size_t>(x)];
-      float* out = &across[(static_cast<std::size_t>(y) * width + x) * kSums];
-      for (std::size_t k = 0; k < span.weights.size(); ++k) {
-        const Rgba8 p = At(span.first + static_cast<int>(k), y);
-        const float w = span.weights[k], wa = w * p.a;
-        out[0] += p.r * wa;
-        out[1] += p.g * wa;
-        out[2] += p.b * wa;
-        out[3] += wa;
-        out[4] += p.r * w;
-        out[5] += p.g * w;
-        out[6] += p.b * w;
-      }
-    }
+  std::vector<float> across(static_cast<std::size_t>(width) * kSums);
+  std::vector<float> down(static_cast<std::size_t>(width) * kSums);
   auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
   Bitmap shrunk(width, height);
   for (int y = 0; y < height; ++y) {
-    const Span& span = rows[static_cast<std::size_t>(y)];
-    for (int x = 0; x < width; ++x) {
-      float c[kSums] = {};
-      for (std::size_t k = 0; k < span.weights.size(); ++k) {
-        const float* in =
-            &across[(static_cast<std::size_t>(span.first + static_cast<int>(k)) * width + x) *
-                    kSums];
-        for (int i = 0; i < kSums; ++i) c[i] += in[i] * span.weights[k];
+    const Span& rowSpan = rows[static_cast<std::size_t>(y)];
+    std::fill(down.begin(), down.end(), 0.0f);
+    for (std::size_t k = 0; k < rowSpan.weights.size(); ++k) {
+      const int sy = rowSpan.first + static_cast<int>(k);
+      std::fill(across.begin(), across.end(), 0.0f);
+      for (int x = 0; x < width; ++x) {
+        const Span& span = columns[static_cast<std::size_t>(x)];
+        float* out = &across[static_cast<std::size_t>(x) * kSums];
+        for (std::size_t j = 0; j < span.weights.size(); ++j) {
+          const Rgba8 p = At(span.first + static_cast<int>(j), sy);
+          const float w = span.weights[j], wa = w * p.a;
+          out[0] += p.r * wa;
+          out[1] += p.g * wa;
+          out[2] += p.b * wa;
+          out[3] += wa;
+          out[4] += p.r * w;
+          out[5] += p.g * w;
+          out[6] += p.b * w;
+        }
       }
+      const float w = rowSpan.weights[k];
+      for (std::size_t i = 0; i < down.size(); ++i) down[i] += across[i] * w;
+    }
+    for (int x = 0; x < width; ++x) {
+      const float* c = &down[static_cast<std::size_t>(x) * kSums];
       shrunk.At(x, y) =
           c[3] > 0.5f ? Rgba8{byte(c[0] / c[3]), byte(c[1] / c[3]), byte(c[2] / c[3]), byte(c[3])}
                       : Rgba8{byte(c[4]), byte(c[5]), byte(c[6]), 0};

@@ -93,6 +93,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
               std::string(info.name) == "software";
+  // A window's scale is known before its first frame, in time for pictures prepared ahead.
+  if (!surface_) Sprite::ShownScale(Letterbox::Fit(OutputSize()).scale);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -126,8 +128,12 @@ Vec2 SdlRenderer::OutputSize() const {
 }
 
 float SdlRenderer::TextureScale(const Sprite& sprite) const {
-  // A nine-slice picture keeps its pixels: its slices must meet on whole pixels.
-  return box_.scale < 1 && !sprite.SliceBorder().Any() ? box_.scale : 1;
+  return sprite.ScaleFor(box_.scale);
+}
+
+const Bitmap& SdlRenderer::PictureAt(const Sprite& sprite, float scale) {
+  // Shrunk by the sprite, which then lets the full-size pixels go at once.
+  return scale < 1 ? sprite.Shrunk(scale) : sprite.Pixels();
 }
 
 const SdlRenderer::Cached* SdlRenderer::TextureFor(const SpritePtr& sprite) {
@@ -146,7 +152,7 @@ const SdlRenderer::Cached* SdlRenderer::TextureFor(const SpritePtr& sprite) {
     ready = std::move(ahead->second);
     ready_.erase(ahead);
   } else {
-    ready = PixelsForTexture(sprite->Pixels(), scale, format_);
+    ready = PixelsForTexture(PictureAt(*sprite, scale), 1, format_);
   }
   SDL_Texture* texture =
       MakeTexture(renderer_, format_, ready.width, ready.height, ready.bytes.data());
@@ -187,7 +193,9 @@ void SdlRenderer::ReadPicturesAhead(const DrawList& list) {
   // library serves one thread): its first frame comes several times sooner.
   std::vector<SpritePtr> pictures, texts;
   for (const DrawItem& item : list.items) {
-    if (!item.sprite || item.sprite->Painted() || textures_.contains(item.sprite->Id())) continue;
+    if (!item.sprite || item.sprite->Ready(TextureScale(*item.sprite)) ||
+        textures_.contains(item.sprite->Id()))
+      continue;
     auto& into = item.sprite->PaintedWhereDrawn() ? texts : pictures;
     if (std::find(into.begin(), into.end(), item.sprite) == into.end()) into.push_back(item.sprite);
   }
@@ -203,10 +211,10 @@ void SdlRenderer::ReadPicturesAhead(const DrawList& list) {
       readers.emplace_back([&] {
         for (std::size_t k; (k = next++) < pictures.size();)
           prepared[k] =
-              PixelsForTexture(pictures[k]->Pixels(), TextureScale(*pictures[k]), format_);
+              PixelsForTexture(PictureAt(*pictures[k], TextureScale(*pictures[k])), 1, format_);
       });
     for (const SpritePtr& text : texts)
-      ready_[text->Id()] = PixelsForTexture(text->Pixels(), TextureScale(*text), format_);
+      ready_[text->Id()] = PixelsForTexture(PictureAt(*text, TextureScale(*text)), 1, format_);
   }
   for (std::size_t k = 0; k < pictures.size(); ++k)
     ready_[pictures[k]->Id()] = std::move(prepared[k]);
@@ -214,6 +222,7 @@ void SdlRenderer::ReadPicturesAhead(const DrawList& list) {
 
 void SdlRenderer::Draw(const DrawList& list) {
   box_ = Letterbox::Fit(OutputSize());
+  if (!surface_) Sprite::ShownScale(box_.scale);
   ReadPicturesAhead(list);
   ++frame_;
   // The bars: a deeper shade of the background, so the canvas reads as the screen.

@@ -47,6 +47,7 @@ class SdlRenderer {
  private:
   void ReadPicturesAhead(const DrawList& list);
   float TextureScale(const Sprite& sprite) const;
+  static const Bitmap& PictureAt(const Sprite& sprite, float scale);
   // A picture's pixels as its texture takes them: at the texture's scale, in the renderer's
   // format.
   struct TexturePixels {

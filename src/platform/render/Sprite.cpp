@@ -1,10 +1,13 @@
 #include "platform/render/Sprite.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace zabo {
 namespace {
 std::atomic<std::uint64_t> g_lastSpriteId{0};
+std::atomic<float> g_shownScale{1};
 }  // namespace
 
 Sprite::Sprite(Bitmap pixels, float pixelsPerUnit, Vec2 pivot, Border border, std::string name)
@@ -35,11 +38,51 @@ std::shared_ptr<Sprite> Sprite::Lazy(int width, int height, std::function<Bitmap
 
 const Bitmap& Sprite::Pixels() const {
   std::lock_guard lock(mutex_);
+  return PaintedPixels();
+}
+
+const Bitmap& Sprite::PaintedPixels() const {
   if (!painted_) {
     pixels_ = paint_();
     painted_ = true;
   }
   return pixels_;
+}
+
+const Bitmap& Sprite::Shrunk(float scale) const {
+  std::lock_guard lock(mutex_);
+  if (shrunkScale_ != scale || shrunk_.Empty()) {
+    const Bitmap& pixels = PaintedPixels();
+    shrunk_ = pixels.Shrunk(std::max(1, static_cast<int>(std::lround(width_ * scale))),
+                            std::max(1, static_cast<int>(std::lround(height_ * scale))));
+    shrunkScale_ = scale;
+    if (paint_) {
+      pixels_ = Bitmap();
+      painted_ = false;
+    }
+  }
+  return shrunk_;
+}
+
+bool Sprite::Ready(float scale) const {
+  std::lock_guard lock(mutex_);
+  return scale < 1 ? shrunkScale_ == scale && !shrunk_.Empty() : painted_;
+}
+
+void Sprite::Prepare() const {
+  const float scale = ScaleFor(ShownScale());
+  if (scale < 1)
+    Shrunk(scale);
+  else
+    Pixels();
+}
+
+float Sprite::ShownScale() {
+  return g_shownScale;
+}
+
+void Sprite::ShownScale(float scale) {
+  g_shownScale = scale;
 }
 
 bool Sprite::Painted() const {
@@ -49,6 +92,8 @@ bool Sprite::Painted() const {
 
 void Sprite::ReleasePixels() const {
   std::lock_guard lock(mutex_);
+  shrunk_ = Bitmap();
+  shrunkScale_ = 0;
   if (!paint_ || !painted_) return;
   pixels_ = Bitmap();
   painted_ = false;

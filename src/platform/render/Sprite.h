@@ -44,8 +44,24 @@ class Sprite {
   const Bitmap& Pixels() const;
   // Whether the pixels are in memory now.
   bool Painted() const;
-  // Lets the pixels go when they can be painted again; a sprite made from a picture keeps it.
+  // Lets the pixels go when they can be painted again (a sprite made from a picture keeps it),
+  // and the shrunk copy with them.
   void ReleasePixels() const;
+  // The picture shrunk by `scale` (below 1), as a window smaller than the canvas shows it; made
+  // on first asking or by Prepare, and held until ReleasePixels. Making it lets the full pixels
+  // go when they can be painted again. The reference holds until ReleasePixels.
+  const Bitmap& Shrunk(float scale) const;
+  // Whether the picture at `scale` is in memory now (the pixels for 1, else the shrunk copy).
+  bool Ready(float scale) const;
+  // The scale of the picture for a window at `shown`: a nine-slice one stays whole, so that its
+  // slices meet on whole pixels.
+  float ScaleFor(float shown) const { return shown < 1 && !border_.Any() ? shown : 1; }
+  // Paints now, on any thread, what a window at ShownScale() will ask for, so that its first
+  // frame with the picture does not wait for it.
+  void Prepare() const;
+  // The scale at which the window shows the canvas (1 before there is one); its renderer tells.
+  static float ShownScale();
+  static void ShownScale(float scale);
   int Width() const { return width_; }
   int Height() const { return height_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
@@ -68,9 +84,13 @@ class Sprite {
   std::uint64_t Id() const { return id_; }
 
  private:
+  const Bitmap& PaintedPixels() const;  // with mutex_ held
+
   mutable std::mutex mutex_;
   mutable Bitmap pixels_;
   mutable bool painted_ = true;
+  mutable Bitmap shrunk_;
+  mutable float shrunkScale_ = 0;  // none
   std::function<Bitmap()> paint_;
   int width_;
   int height_;
