@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/Log.h"
 #include "platform/Threading.h"
@@ -74,6 +77,14 @@ struct SdlWindow {
 };
 
 SdlFrontend::SdlFrontend(Options options) : options_(std::move(options)) {
+#ifdef __GLIBC__
+  // Pictures are the big blocks of a run that draws, and they come and go: read on one thread
+  // and let go on another, texts, turned pieces. At the first big block freed glibc raises its
+  // threshold for mapping blocks on their own, and from then on keeps up to twice that free at
+  // the top of every thread's pool, for good. A fixed threshold gives the big ones back as they
+  // go.
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
   if (options_.window) {
     // One pointer: SDL turns the first finger into mouse events, and mouse events never into
     // touches, so reading the mouse alone takes every tap exactly once.
