@@ -70,5 +70,23 @@ TEST(SdlRendererTest, AWindowSmallerThanTheCanvasLetsThePixelsGoAndAnotherRender
   EXPECT_EQ(large.At(540, 960), (Rgba8{0, 0, 255, 255}));
 }
 
+TEST(SdlRendererTest, APicturePreparedForTheWindowsScaleIsNotPaintedAgainWhenDrawn) {
+  int paints = 0;
+  const SpritePtr lazy = Sprite::Lazy(200, 200, [&] {
+    ++paints;
+    return Halves();
+  });
+  auto half = SdlRenderer::CreateOffscreen(540, 960);
+  Sprite::ShownScale(0.5f);  // as a window of that size tells
+  lazy->Prepare();
+  Sprite::ShownScale(1);
+  EXPECT_FALSE(lazy->Painted());  // only the shrunk copy is kept
+  DrawList list;
+  list.AddSprite(lazy, Rect{440, 860, 200, 200}, Color::White());
+  half->Draw(list);
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(half->ReadPixels().At(245, 480), (Rgba8{255, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace zabo
