@@ -84,7 +84,15 @@ bool Touches(const SDL_FRect& dst, float degrees, const SDL_Rect& clip) {
          cy - halfH < clip.y + clip.h;
 }
 
+// What the textures not drawn in a frame may hold: every fruit at a phone's scale and a screen's
+// pictures, a few at the canvas's.
+constexpr std::size_t kUnusedTextureBudget = 4 << 20;
+
 }  // namespace
+
+std::size_t SdlRenderer::TextureBytes(const Cached& cached) {
+  return static_cast<std::size_t>(cached.width) * static_cast<std::size_t>(cached.height) * 4;
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), format_(NativeFormat(renderer)) {
@@ -175,14 +183,32 @@ void SdlRenderer::FreeUnused() {
       ++it;
     }
   }
+  // A texture not drawn this frame is kept while its sprite lives, in case it is shown again (a
+  // fruit back on the field, a screen returned to: painting it again would cost far more, for
+  // a moment, than keeping it), but only up to a budget: texts change often, and the ones left
+  // unused longest go first.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> unused;  // last frame, sprite
+  std::size_t unusedBytes = 0;
   for (auto it = textures_.begin(); it != textures_.end();) {
-    // Texts change often: a texture unused for a while goes even if its sprite is still cached.
-    if (it->second.sprite.expired() || frame_ - it->second.lastFrame > 600) {
+    if (it->second.sprite.expired()) {
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    if (it->second.lastFrame != frame_) {
+      unused.emplace_back(it->second.lastFrame, it->first);
+      unusedBytes += TextureBytes(it->second);
+    }
+    ++it;
+  }
+  if (unusedBytes <= kUnusedTextureBudget) return;
+  std::sort(unused.begin(), unused.end());
+  for (const auto& [lastFrame, id] : unused) {
+    if (unusedBytes <= kUnusedTextureBudget) break;
+    auto it = textures_.find(id);
+    unusedBytes -= TextureBytes(it->second);
+    SDL_DestroyTexture(it->second.texture);
+    textures_.erase(it);
   }
 }
 

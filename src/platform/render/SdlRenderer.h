@@ -59,6 +59,7 @@ class SdlRenderer {
   struct Cached;
   const Cached* TextureFor(const SpritePtr& sprite);
   void FreeUnused();
+  static std::size_t TextureBytes(const Cached& cached);
   void DrawTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
                   const SDL_FRect& dst, int flip, bool opaque, const SDL_Rect& clip);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
@@ -86,6 +87,33 @@ TEST(SdlRendererTest, APicturePreparedForTheWindowsScaleIsNotPaintedAgainWhenDra
   half->Draw(list);
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(half->ReadPixels().At(245, 480), (Rgba8{255, 0, 0, 255}));
+}
+
+TEST(SdlRendererTest, TexturesNotDrawnAreKeptWithinABudgetAndTheOnesUnusedLongestGoFirst) {
+  int paints[4] = {0, 0, 0, 0};
+  std::vector<SpritePtr> sprites;  // 1.25 MB each as a texture at the canvas's scale
+  for (int& count : paints)
+    sprites.push_back(Sprite::Lazy(560, 560, [&count] {
+      ++count;
+      return Bitmap(560, 560, {10, 20, 30, 255});
+    }));
+  auto whole = SdlRenderer::CreateOffscreen(1080, 1920);
+  auto draw = [&](const std::vector<SpritePtr>& shown) {
+    DrawList list;
+    for (const SpritePtr& sprite : shown)
+      list.AddSprite(sprite, Rect{260, 680, 560, 560}, Color::White());
+    whole->Draw(list);
+  };
+  for (int i = 0; i < 3; ++i) draw({sprites[static_cast<std::size_t>(i)]});
+  EXPECT_EQ(whole->TextureCount(), 3u);  // two unused, within the budget
+  draw({sprites[3]});
+  for (int frame = 0; frame < 700; ++frame) draw({});
+  // Four unused are over it: the one drawn first went; the others stay however long unused.
+  EXPECT_EQ(whole->TextureCount(), 3u);
+  draw({sprites[1], sprites[2], sprites[3]});
+  EXPECT_EQ(paints[1] + paints[2] + paints[3], 3);
+  draw({sprites[0]});
+  EXPECT_EQ(paints[0], 2);
 }
 
 }  // namespace
