@@ -57,11 +57,43 @@ std::vector<Span> Spans(int from, int to) {
 
 }  // namespace
 
+// Shrunk to exactly half, as a 1080-pixel-wide canvas is for a 540-pixel window: the same sums
+// as Shrunk's, in whole numbers, many times faster.
+Bitmap Bitmap::Halved() const {
+  const int width = width_ / 2, height = height_ / 2;
+  Bitmap half(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const Rgba8 q[4] = {At(2 * x, 2 * y), At(2 * x + 1, 2 * y), At(2 * x, 2 * y + 1),
+                          At(2 * x + 1, 2 * y + 1)};
+      int alpha = 0, r = 0, g = 0, b = 0, pr = 0, pg = 0, pb = 0;
+      for (const Rgba8& p : q) {
+        alpha += p.a;
+        pr += p.r * p.a;
+        pg += p.g * p.a;
+        pb += p.b * p.a;
+        r += p.r;
+        g += p.g;
+        b += p.b;
+      }
+      auto rounded = [alpha](int sum) {
+        return static_cast<std::uint8_t>(std::min(255, (2 * sum + alpha) / (2 * alpha)));
+      };
+      half.At(x, y) = alpha > 2 ? Rgba8{rounded(pr), rounded(pg), rounded(pb),
+                                        static_cast<std::uint8_t>((alpha + 2) / 4)}
+                                : Rgba8{static_cast<std::uint8_t>((r + 2) / 4),
+                                        static_cast<std::uint8_t>((g + 2) / 4),
+                                        static_cast<std::uint8_t>((b + 2) / 4), 0};
+    }
+  return half;
+}
+
 Bitmap Bitmap::Shrunk(int width, int height) const {
   width = std::clamp(width, 1, std::max(width_, 1));
   height = std::clamp(height, 1, std::max(height_, 1));
   if (Empty()) return Bitmap(width, height);
   if (width == width_ && height == height_) return *this;
+  if (width * 2 == width_ && height * 2 == height_) return Halved();
   const std::vector<Span> columns = Spans(width_, width), rows = Spans(height_, height);
   // Row by row: each source row shrunk across, then added into the output rows it covers (two at
   // most), so that only two rows of sums are ever held. The sums: colour weighted by alpha

@@ -38,6 +38,8 @@ class Bitmap {
   // The picture shrunk to width x height (each no larger than now), every pixel the average of
   // the area it covers, weighted by alpha so that clear pixels lend no colour.
   Bitmap Shrunk(int width, int height) const;
+  // Shrunk to exactly half each way (the width and height halved, rounded down).
+  Bitmap Halved() const;
   // Average colour of a rectangle (clipped to the picture), for tests and tools.
   Color Average(int x, int y, int w, int h) const;
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -225,7 +226,8 @@ void SdlRenderer::ReadPicturesAhead(const DrawList& list) {
     auto& into = item.sprite->PaintedWhereDrawn() ? texts : pictures;
     if (std::find(into.begin(), into.end(), item.sprite) == into.end()) into.push_back(item.sprite);
   }
-  if (pictures.size() + texts.size() < 2) return;
+  // Threads pay off only for a screen's worth of new pictures, not for a new score.
+  if (pictures.empty() || pictures.size() + texts.size() < 2) return;
   // Made ready for their textures there too; TextureFor takes them from `ready_`.
   std::vector<TexturePixels> prepared(pictures.size());
   const std::size_t workers = std::min<std::size_t>(
@@ -249,6 +251,7 @@ void SdlRenderer::ReadPicturesAhead(const DrawList& list) {
 void SdlRenderer::Draw(const DrawList& list) {
   box_ = Letterbox::Fit(OutputSize());
   if (!surface_) Sprite::ShownScale(box_.scale);
+  turnsThisFrame_ = 0;
   ReadPicturesAhead(list);
   ++frame_;
   // The bars: a deeper shade of the background, so the canvas reads as the screen.
@@ -335,16 +338,47 @@ void SdlRenderer::Draw(const DrawList& list) {
   FreeUnused();
 }
 
+std::map<SdlRenderer::TurnedKey, SdlRenderer::Turned>::iterator SdlRenderer::NearestTurn(
+    const TurnedKey& key) {
+  constexpr int kFarthest = 20;  // half degrees
+  TurnedKey from = key, to = key;
+  from.halfDegrees = from.flip = std::numeric_limits<int>::min();
+  to.halfDegrees = to.flip = std::numeric_limits<int>::max();
+  auto best = turned_.end();
+  int bestGap = kFarthest + 1;
+  for (auto it = turned_.lower_bound(from); it != turned_.end() && !(to < it->first); ++it) {
+    if (it->first.flip != key.flip) continue;
+    const int gap = std::abs(it->first.halfDegrees - key.halfDegrees) % 720;
+    const int around = std::min(gap, 720 - gap);
+    if (around < bestGap) {
+      best = it;
+      bestGap = around;
+    }
+  }
+  return best;
+}
+
 // SDL's software renderer scales and turns a picture anew at every scaled or turned copy, which
 // costs many times a plain copy. Scaled and turned to the size it is shown, a picture is kept and
 // copied plainly for as long as it is shown the same way (a piece at rest, a screen standing).
 void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
                              const SDL_FRect& dst, int flip, bool opaque, const SDL_Rect& clip) {
   const int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-  const int angle = static_cast<int>(std::lround(item.angle * 2)) % (360 * 2);  // half degrees
+  // Turned in steps that move the picture's rim by about a pixel: a piece rocking at rest keeps
+  // its turned copy instead of making a new one every frame (small pieces, the most, take the
+  // biggest steps).
+  const float radius = std::max(dst.w, dst.h) / 2;
+  const int step = std::clamp(static_cast<int>(2 * 57.3f / std::max(radius, 1.0f)), 1, 4);
+  const int angle =
+      static_cast<int>(std::lround(item.angle * 2 / step)) * step % (360 * 2);  // half degrees
   const TurnedKey key{item.sprite->Id(), src.x, src.y, src.w, src.h, w, h, angle, flip};
   auto it = turned_.find(key);
+  // A window turns only so many pictures anew in a frame (when a pile shifts, dozens of pieces
+  // turn at once); past that a piece is shown at the nearest turn already made for its picture,
+  // a few degrees off for a frame or two. Screenshots are always exact.
+  if (it == turned_.end() && !surface_ && turnsThisFrame_ >= kTurnsPerFrame) it = NearestTurn(key);
   if (it == turned_.end()) {
+    ++turnsThisFrame_;
     const float r = static_cast<float>(angle) / 2 * 3.14159265f / 180;
     const float cs = std::abs(std::cos(r)), sn = std::abs(std::sin(r));
     const int pad = angle == 0 ? 0 : 2;  // room for the soft edge of a turned picture

@@ -90,6 +90,9 @@ class SdlRenderer {
     int width, height;
   };
   std::map<TurnedKey, Turned> turned_;  // software renderer only
+  std::map<TurnedKey, Turned>::iterator NearestTurn(const TurnedKey& key);
+  static constexpr int kTurnsPerFrame = 3;
+  int turnsThisFrame_ = 0;
   bool software_ = false;
   SDL_Texture* white_ = nullptr;
   std::uint64_t frame_ = 0;

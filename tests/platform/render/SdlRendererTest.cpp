@@ -31,6 +31,41 @@ TEST(BitmapTest, ShrunkAveragesTheAreaByAlphaAndClearPixelsKeepTheirColour) {
   EXPECT_EQ(Bitmap(3, 3, {10, 20, 30, 255}).Shrunk(2, 2).At(1, 1), (Rgba8{10, 20, 30, 255}));
 }
 
+// Halving (a 540-pixel window of the 1080-pixel canvas) takes a faster path with the same sums:
+// every pixel within one step of the alpha-weighted average, clear ones keeping their colour.
+TEST(BitmapTest, HalvingAgreesWithTheAlphaWeightedAverage) {
+  Bitmap picture(64, 48);
+  std::uint32_t seed = 12345;
+  auto next = [&seed] {
+    return static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+  };
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      picture.At(x, y) = {next(), next(), next(), x < 8 ? std::uint8_t{0} : next()};
+  const Bitmap half = picture.Shrunk(32, 24);
+  ASSERT_EQ(half.Width(), 32);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 32; ++x) {
+      double alpha = 0, weighted[3] = {}, plain[3] = {};
+      for (int k = 0; k < 4; ++k) {
+        const Rgba8 p = picture.At(2 * x + k % 2, 2 * y + k / 2);
+        const double c[3] = {static_cast<double>(p.r), static_cast<double>(p.g),
+                             static_cast<double>(p.b)};
+        alpha += p.a / 4.0;
+        for (int i = 0; i < 3; ++i) {
+          weighted[i] += c[i] * p.a;
+          plain[i] += c[i] / 4;
+        }
+      }
+      const Rgba8 got = half.At(x, y);
+      const std::uint8_t channels[3] = {got.r, got.g, got.b};
+      EXPECT_NEAR(got.a, alpha, 1) << x << "," << y;
+      for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(channels[i], alpha > 0.5 ? weighted[i] / (alpha * 4) : plain[i], 1)
+            << x << "," << y << " channel " << i;
+    }
+}
+
 // Left half red, right half blue.
 Bitmap Halves() {
   Bitmap picture(200, 200, {0, 0, 255, 255});
