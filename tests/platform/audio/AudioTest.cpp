@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -74,12 +76,29 @@ TEST(AudioMixerTest, LoudnessIsSourceTimesGroupsTimesListener) {
   EXPECT_EQ(AudioMixerGroup("x").Decibels(), 0);
 }
 
+// SDL's sound driver for one test, as it was afterwards.
+class SoundDriver {
+ public:
+  explicit SoundDriver(const char* name) {
+    if (const char* now = std::getenv("SDL_AUDIODRIVER")) before_ = now;
+    Set(name);
+  }
+  ~SoundDriver() {
+    if (before_)
+      setenv("SDL_AUDIODRIVER", before_->c_str(), 1);
+    else
+      unsetenv("SDL_AUDIODRIVER");
+  }
+  void Set(const char* name) const { setenv("SDL_AUDIODRIVER", name, 1); }
+
+ private:
+  std::optional<std::string> before_;
+};
+
 TEST(AudioDeviceTest, WithoutADeviceItPlaysSilentlyAndSaysSoOnce) {
   AudioDevice& device = AudioDevice::Instance();
   device.Close();
-  const char* saved = std::getenv("SDL_AUDIODRIVER");
-  const std::string before = saved ? saved : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  SoundDriver driver("no-such-driver");
   {
     LogCapture log;
     device.Open();
@@ -89,7 +108,7 @@ TEST(AudioDeviceTest, WithoutADeviceItPlaysSilentlyAndSaysSoOnce) {
     EXPECT_EQ(device.Play(*Tone(1), false, 1), 0u);  // nothing to play on, and no error
   }
   // The dummy driver is a device: plays are real there.
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  driver.Set("dummy");
   device.Open();
   ASSERT_TRUE(device.IsOpen());
   const auto clip = Tone(1);  // a clip that goes takes its sound with it
@@ -99,10 +118,6 @@ TEST(AudioDeviceTest, WithoutADeviceItPlaysSilentlyAndSaysSoOnce) {
   device.Stop(ticket);
   EXPECT_FALSE(device.IsPlaying(ticket));
   device.Close();
-  if (before.empty())
-    unsetenv("SDL_AUDIODRIVER");
-  else
-    setenv("SDL_AUDIODRIVER", before.c_str(), 1);
 }
 
 // A device opened after the first frame: a tune asked for before it opens starts then, under the
@@ -111,9 +126,7 @@ TEST(AudioDeviceTest, WithoutADeviceItPlaysSilentlyAndSaysSoOnce) {
 TEST(AudioDeviceTest, WhatIsPlayedBeforeTheDeviceOpensLaterStartsWithIt) {
   AudioDevice& device = AudioDevice::Instance();
   device.Close();
-  const char* saved = std::getenv("SDL_AUDIODRIVER");
-  const std::string before = saved ? saved : "";
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const SoundDriver driver("dummy");
   const auto tune = Tone(1), click = Tone(0.05f), gone = Tone(1);
   device.OpenLater();
   ASSERT_TRUE(device.Pending());
@@ -130,10 +143,6 @@ TEST(AudioDeviceTest, WhatIsPlayedBeforeTheDeviceOpensLaterStartsWithIt) {
   EXPECT_TRUE(device.IsPlaying(loop));
   for (auto ticket : {first, once, stopped}) EXPECT_FALSE(device.IsPlaying(ticket));
   device.Close();
-  if (before.empty())
-    unsetenv("SDL_AUDIODRIVER");
-  else
-    setenv("SDL_AUDIODRIVER", before.c_str(), 1);
 }
 
 TEST(GameSoundsTest, EffectsAreShortAndTheTuneLoopsWithoutASeam) {
