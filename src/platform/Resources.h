@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace zabo {
 
@@ -28,6 +30,15 @@ class Resources {
     return std::static_pointer_cast<T>(e.cached);
   }
   bool Has(const std::string& path) const { return entries_.count(path) > 0; }
+  // Every path that holds a T, sorted (for tools that go through all of them).
+  template <class T>
+  std::vector<std::string> PathsOf() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, entry] : entries_)
+      if (entry.type == typeid(T)) paths.push_back(path);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+  }
   void Unregister(const std::string& path) { entries_.erase(path); }
 
  private:

@@ -20,10 +20,9 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PlatformServices.h"
+#include "platform/Presentation.h"
 #include "platform/art/BakedArt.h"
 #include "platform/art/FruitArt.h"
-#include "platform/art/ItemArt.h"
-#include "platform/art/UiArt.h"
 #include "platform/audio/GameSounds.h"
 #include "scenes/TitleSceneData.h"
 #include "support/SupportSceneButton.h"
@@ -48,16 +47,10 @@ void BakeWhatTheScreensMake() {
     zabo::PlatformServices services(engine, platform);
     services.Install(engine.ProjectContainer());
     zabo::SetUpGame(engine, {.autoplay = true, .games = 1});
-    for (const char* name :
-         {"Coin", "Diamond", "Heart", "Star", "Restart", "Close", "Music", "Sound", "Item", "Lock"})
-      zabo::UiArt::Icon(name);
-    for (auto* make :
-         {&zabo::UiArt::Panel, &zabo::UiArt::ButtonPrimary, &zabo::UiArt::ButtonSecondary,
-          &zabo::UiArt::ButtonLight, &zabo::UiArt::RoundFrame, &zabo::UiArt::Background,
-          &zabo::UiArt::Pill, &zabo::UiArt::Knob, &zabo::UiArt::Disc, &zabo::UiArt::Ring,
-          &zabo::UiArt::Guide, &zabo::UiArt::DashedLine})
-      make();
-    for (int item = 1; item <= 4; ++item) zabo::ItemArt::Icon(item);
+    // Every picture registered by path, whether or not a screen of this run shows it.
+    zabo::Presentation::RegisterResources(engine.GetResources());
+    for (const std::string& path : engine.GetResources().PathsOf<zabo::Sprite>())
+      engine.GetResources().Load<zabo::Sprite>(path);
     for (const std::string& scene :
          {std::string("Collection"), std::string("Shop"), zabo::SupportSceneButton::kSupportScene,
           std::string("Boot")}) {
