@@ -84,6 +84,9 @@ SdlFrontend::SdlFrontend(Options options) : options_(std::move(options)) {
   // the top of every thread's pool, for good. A fixed threshold gives the big ones back as they
   // go.
   mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+  // The threads that read pictures come and go with the screens, and each pool they leave keeps
+  // its holes; a run that draws has little to gain from many.
+  mallopt(M_ARENA_MAX, 2);
 #endif
   if (options_.window) {
     // One pointer: SDL turns the first finger into mouse events, and mouse events never into
