@@ -184,14 +184,13 @@ void SdlRenderer::FreeUnused() {
       ++it;
     }
   }
-  // A texture not drawn this frame is kept while its sprite lives, in case it is shown again (a
-  // fruit back on the field, a screen returned to: painting it again would cost far more, for
-  // a moment, than keeping it), but only up to a budget: texts change often, and the ones left
-  // unused longest go first.
+  // A texture not drawn for a while goes even if its sprite lives on (texts change often, and a
+  // cached one may never be shown again); and those not drawn this frame hold at most a budget,
+  // the ones unused longest going first.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> unused;  // last frame, sprite
   std::size_t unusedBytes = 0;
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.sprite.expired()) {
+    if (it->second.sprite.expired() || frame_ - it->second.lastFrame > 600) {
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
       continue;

@@ -124,7 +124,7 @@ TEST(SdlRendererTest, APicturePreparedForTheWindowsScaleIsNotPaintedAgainWhenDra
   EXPECT_EQ(half->ReadPixels().At(245, 480), (Rgba8{255, 0, 0, 255}));
 }
 
-TEST(SdlRendererTest, TexturesNotDrawnAreKeptWithinABudgetAndTheOnesUnusedLongestGoFirst) {
+TEST(SdlRendererTest, TexturesNotDrawnAreKeptForAWhileWithinABudgetTheOnesUnusedLongestGoingFirst) {
   int paints[4] = {0, 0, 0, 0};
   std::vector<SpritePtr> sprites;  // 1.25 MB each as a texture at the canvas's scale
   for (int& count : paints)
@@ -142,13 +142,16 @@ TEST(SdlRendererTest, TexturesNotDrawnAreKeptWithinABudgetAndTheOnesUnusedLonges
   for (int i = 0; i < 3; ++i) draw({sprites[static_cast<std::size_t>(i)]});
   EXPECT_EQ(whole->TextureCount(), 3u);  // two unused, within the budget
   draw({sprites[3]});
-  for (int frame = 0; frame < 700; ++frame) draw({});
-  // Four unused are over it: the one drawn first went; the others stay however long unused.
+  draw({});
+  // Four unused are over it: the one drawn first went.
   EXPECT_EQ(whole->TextureCount(), 3u);
   draw({sprites[1], sprites[2], sprites[3]});
   EXPECT_EQ(paints[1] + paints[2] + paints[3], 3);
   draw({sprites[0]});
   EXPECT_EQ(paints[0], 2);
+  // Ten seconds unused, and the rest go too.
+  for (int frame = 0; frame < 601; ++frame) draw({});
+  EXPECT_EQ(whole->TextureCount(), 0u);
 }
 
 }  // namespace
