@@ -43,6 +43,7 @@ class AudioClip {
   mutable std::once_flag made_;
   std::string file_;
   mutable std::shared_ptr<void> native_;  // the device's copy, made on first play
+  mutable std::shared_ptr<void> music_;   // or its stream, for a long sound with a file
 };
 
 }  // namespace zabo

@@ -16,6 +16,13 @@ namespace {
 
 constexpr int kChannels = 48;
 constexpr int kRate = 44100;
+// A sound this long with a file of its own (the title's tune) is streamed from that file as the
+// mixer's music instead of being held whole: 16 s of stereo would take 2.8 MB.
+constexpr float kStreamedFrom = 5;
+
+int MixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 // A 16-bit PCM WAV image of the clip, which SDL_mixer loads and converts to the device format.
 std::vector<std::uint8_t> ToWav(const AudioClip& clip) {
@@ -110,6 +117,8 @@ void AudioDevice::Close() {
   waiting_.clear();
   if (!open_) return;
   mixer_->HaltChannel(-1);
+  mixer_->HaltMusic();
+  musicTicket_ = 0;
   mixer_->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
@@ -118,12 +127,16 @@ void AudioDevice::Close() {
 
 void AudioDevice::Pause() {
   paused_ = true;
-  if (open_) mixer_->Pause(-1);
+  if (!open_) return;
+  mixer_->Pause(-1);
+  mixer_->PauseMusic();
 }
 
 void AudioDevice::Resume() {
   paused_ = false;
-  if (open_) mixer_->Resume(-1);
+  if (!open_) return;
+  mixer_->Resume(-1);
+  mixer_->ResumeMusic();
 }
 
 void* AudioDevice::ChunkFor(const AudioClip& clip) {
@@ -164,15 +177,37 @@ std::uint64_t AudioDevice::Play(const AudioClip& clip, bool loop, float volume) 
   return Start(clip, loop, volume, 0);
 }
 
+void* AudioDevice::MusicFor(const AudioClip& clip) {
+  if (clip.File().empty() || clip.Length() < kStreamedFrom) return nullptr;
+  if (!clip.music_) {
+    Mix_Music* music = mixer_->LoadMUS(clip.File().c_str());
+    if (!music) {
+      Log::Warning("cannot stream the sound file " + clip.File() + " (" + SDL_GetError() +
+                   "); loading it whole");
+      return nullptr;
+    }
+    clip.music_ = std::shared_ptr<void>(
+        music, [mixer = mixer_](void* m) { mixer->FreeMusic(static_cast<Mix_Music*>(m)); });
+  }
+  return clip.music_.get();
+}
+
 std::uint64_t AudioDevice::Start(const AudioClip& clip, bool loop, float volume,
                                  std::uint64_t ticket) {
   if (!open_) return 0;
+  if (auto* music = static_cast<Mix_Music*>(MusicFor(clip))) {
+    // One tune at a time: a new one takes over from the last.
+    if (mixer_->PlayMusic(music, loop ? -1 : 1) != 0) return 0;
+    mixer_->VolumeMusic(MixerVolume(volume));
+    if (paused_) mixer_->PauseMusic();
+    musicTicket_ = ticket ? ticket : ++lastTicket_;
+    return musicTicket_;
+  }
   auto* chunk = static_cast<Mix_Chunk*>(ChunkFor(clip));
   if (!chunk) return 0;
   const int channel = mixer_->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
   if (channel < 0 || channel >= static_cast<int>(channels_.size())) return 0;
-  mixer_->Volume(channel,
-                 static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  mixer_->Volume(channel, MixerVolume(volume));
   if (paused_) mixer_->Pause(channel);
   channels_[channel] = ticket ? ticket : ++lastTicket_;
   return channels_[channel];
@@ -186,6 +221,11 @@ AudioDevice::Waiting* AudioDevice::WaitingOf(std::uint64_t ticket) {
 
 void AudioDevice::Stop(std::uint64_t ticket) {
   std::erase_if(waiting_, [ticket](const Waiting& w) { return w.ticket == ticket; });
+  if (ticket != 0 && ticket == musicTicket_) {
+    mixer_->HaltMusic();
+    musicTicket_ = 0;
+    return;
+  }
   const int channel = ChannelOf(ticket);
   if (channel < 0) return;
   mixer_->HaltChannel(channel);
@@ -194,16 +234,16 @@ void AudioDevice::Stop(std::uint64_t ticket) {
 
 void AudioDevice::SetVolume(std::uint64_t ticket, float volume) {
   if (Waiting* w = WaitingOf(ticket)) w->volume = volume;
+  if (ticket != 0 && ticket == musicTicket_) mixer_->VolumeMusic(MixerVolume(volume));
   const int channel = ChannelOf(ticket);
-  if (channel >= 0)
-    mixer_->Volume(channel,
-                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (channel >= 0) mixer_->Volume(channel, MixerVolume(volume));
 }
 
 bool AudioDevice::IsPlaying(std::uint64_t ticket) const {
   if (std::any_of(waiting_.begin(), waiting_.end(),
                   [ticket](const Waiting& w) { return w.ticket == ticket; }))
     return true;
+  if (ticket != 0 && ticket == musicTicket_) return mixer_->PlayingMusic() != 0;
   const int channel = ChannelOf(ticket);
   return channel >= 0 && mixer_->Playing(channel);
 }

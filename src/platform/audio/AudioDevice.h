@@ -53,6 +53,7 @@ class AudioDevice {
   int ChannelOf(std::uint64_t ticket) const;
   Waiting* WaitingOf(std::uint64_t ticket);
   void* ChunkFor(const AudioClip& clip);
+  void* MusicFor(const AudioClip& clip);  // null: the clip is played as a chunk
   // Starts the clip on a free channel under `ticket`, or a new ticket when it is 0.
   std::uint64_t Start(const AudioClip& clip, bool loop, float volume, std::uint64_t ticket);
 
@@ -64,6 +65,7 @@ class AudioDevice {
   std::vector<Waiting> waiting_;         // what was played before the device opened
   std::vector<std::uint64_t> channels_;  // the ticket playing on each mixer channel
   std::uint64_t lastTicket_ = 0;
+  std::uint64_t musicTicket_ = 0;  // the streamed tune's, while it plays
 };
 
 }  // namespace zabo

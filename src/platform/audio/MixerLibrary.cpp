@@ -14,9 +14,11 @@ const MixerLibrary* MixerLibrary::Get(std::string* problem) {
   static bool ready = false;
   std::call_once(once, [] {
 #ifdef __EMSCRIPTEN__
-    mixer = {&Mix_OpenAudio, &Mix_CloseAudio,       &Mix_AllocateChannels, &Mix_LoadWAV_RW,
-             &Mix_FreeChunk, &Mix_PlayChannelTimed, &Mix_HaltChannel,      &Mix_Pause,
-             &Mix_Resume,    &Mix_Volume,           &Mix_Playing};
+    mixer = {&Mix_OpenAudio,  &Mix_CloseAudio,       &Mix_AllocateChannels, &Mix_LoadWAV_RW,
+             &Mix_FreeChunk,  &Mix_PlayChannelTimed, &Mix_HaltChannel,      &Mix_Pause,
+             &Mix_Resume,     &Mix_Volume,           &Mix_Playing,          &Mix_LoadMUS,
+             &Mix_FreeMusic,  &Mix_PlayMusic,        &Mix_HaltMusic,        &Mix_VolumeMusic,
+             &Mix_PauseMusic, &Mix_ResumeMusic,      &Mix_PlayingMusic};
     ready = true;
 #else
     static SharedLibrary library("libSDL2_mixer-2.0.so.0");
@@ -28,7 +30,15 @@ const MixerLibrary* MixerLibrary::Get(std::string* problem) {
             library.Bind(mixer.PlayChannelTimed, "Mix_PlayChannelTimed") &&
             library.Bind(mixer.HaltChannel, "Mix_HaltChannel") &&
             library.Bind(mixer.Pause, "Mix_Pause") && library.Bind(mixer.Resume, "Mix_Resume") &&
-            library.Bind(mixer.Volume, "Mix_Volume") && library.Bind(mixer.Playing, "Mix_Playing");
+            library.Bind(mixer.Volume, "Mix_Volume") && library.Bind(mixer.Playing, "Mix_Playing") &&
+            library.Bind(mixer.LoadMUS, "Mix_LoadMUS") &&
+            library.Bind(mixer.FreeMusic, "Mix_FreeMusic") &&
+            library.Bind(mixer.PlayMusic, "Mix_PlayMusic") &&
+            library.Bind(mixer.HaltMusic, "Mix_HaltMusic") &&
+            library.Bind(mixer.VolumeMusic, "Mix_VolumeMusic") &&
+            library.Bind(mixer.PauseMusic, "Mix_PauseMusic") &&
+            library.Bind(mixer.ResumeMusic, "Mix_ResumeMusic") &&
+            library.Bind(mixer.PlayingMusic, "Mix_PlayingMusic");
     why = library.Problem();
 #endif
   });

@@ -21,6 +21,15 @@ struct MixerLibrary {
   decltype(&Mix_Resume) Resume = nullptr;
   decltype(&Mix_Volume) Volume = nullptr;
   decltype(&Mix_Playing) Playing = nullptr;
+  // Music: one long sound at a time, streamed from its file.
+  decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+  decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+  decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+  decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+  decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+  decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+  decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+  decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
 
   // The library, loaded on the first call; null when it cannot be had (`problem` then says why).
   static const MixerLibrary* Get(std::string* problem = nullptr);

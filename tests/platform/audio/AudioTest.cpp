@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/GameSounds.h"
+#include "support/TempFolder.h"
 
 namespace zabo {
 namespace {
@@ -142,6 +144,64 @@ TEST(AudioDeviceTest, WhatIsPlayedBeforeTheDeviceOpensLaterStartsWithIt) {
   ASSERT_TRUE(device.IsOpen());
   EXPECT_TRUE(device.IsPlaying(loop));
   for (auto ticket : {first, once, stopped}) EXPECT_FALSE(device.IsPlaying(ticket));
+  device.Close();
+}
+
+// A 16-bit mono WAV of `seconds` of a quiet tone at 8 kHz.
+void WriteWav(const std::string& path, float seconds) {
+  const auto frames = static_cast<std::uint32_t>(seconds * 8000);
+  std::ofstream out(path, std::ios::binary);
+  auto put = [&out](std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  out.write("RIFF", 4);
+  put(36 + frames * 2, 4);
+  out.write("WAVEfmt ", 8);
+  put(16, 4);
+  put(1, 2);
+  put(1, 2);
+  put(8000, 4);
+  put(16000, 4);
+  put(2, 2);
+  put(16, 2);
+  out.write("data", 4);
+  put(frames * 2, 4);
+  for (std::uint32_t i = 0; i < frames; ++i) put(i % 40 < 20 ? 2000 : 0xF830, 2);
+}
+
+// A long sound with a file of its own is streamed as the mixer's music, one at a time; a file the
+// mixer cannot read leaves the sound played whole from its samples.
+TEST(AudioDeviceTest, ALongSoundWithAFileIsStreamedAndADamagedFileIsPlayedWhole) {
+  test::TempFolder folder;
+  const std::string tunePath = (folder.Path() / "tune.wav").string();
+  const std::string otherPath = (folder.Path() / "other.wav").string();
+  const std::string damagedPath = (folder.Path() / "damaged.wav").string();
+  WriteWav(tunePath, 6);
+  WriteWav(otherPath, 6);
+  std::ofstream(damagedPath) << "RIFF....not a sound";
+  auto clipOf = [](const std::string& path) {
+    auto clip = std::make_shared<AudioClip>("Tune", 8000, 1, std::vector<float>(6 * 8000, 0.1f));
+    clip->SetFile(path);
+    return clip;
+  };
+  const auto tune = clipOf(tunePath), other = clipOf(otherPath), damaged = clipOf(damagedPath);
+  AudioDevice& device = AudioDevice::Instance();
+  device.Close();
+  const SoundDriver driver("dummy");
+  device.Open();
+  ASSERT_TRUE(device.IsOpen());
+  const auto first = device.Play(*tune, true, 0.5f);
+  EXPECT_TRUE(device.IsPlaying(first));
+  device.SetVolume(first, 0.2f);
+  const auto second = device.Play(*other, true, 0.5f);  // takes over from the first
+  EXPECT_TRUE(device.IsPlaying(second));
+  EXPECT_FALSE(device.IsPlaying(first));
+  device.Stop(second);
+  EXPECT_FALSE(device.IsPlaying(second));
+  LogCapture log;
+  const auto whole = device.Play(*damaged, true, 0.5f);
+  EXPECT_TRUE(device.IsPlaying(whole));
+  EXPECT_EQ(log.Count(LogLevel::Warning, "cannot stream"), 1);
   device.Close();
 }
 
