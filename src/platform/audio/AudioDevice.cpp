@@ -213,12 +213,6 @@ std::uint64_t AudioDevice::Start(const AudioClip& clip, bool loop, float volume,
   return channels_[channel];
 }
 
-AudioDevice::Waiting* AudioDevice::WaitingOf(std::uint64_t ticket) {
-  auto it = std::find_if(waiting_.begin(), waiting_.end(),
-                         [ticket](const Waiting& w) { return w.ticket == ticket; });
-  return it == waiting_.end() ? nullptr : &*it;
-}
-
 void AudioDevice::Stop(std::uint64_t ticket) {
   std::erase_if(waiting_, [ticket](const Waiting& w) { return w.ticket == ticket; });
   if (ticket != 0 && ticket == musicTicket_) {
@@ -233,7 +227,8 @@ void AudioDevice::Stop(std::uint64_t ticket) {
 }
 
 void AudioDevice::SetVolume(std::uint64_t ticket, float volume) {
-  if (Waiting* w = WaitingOf(ticket)) w->volume = volume;
+  for (Waiting& w : waiting_)
+    if (w.ticket == ticket) w.volume = volume;
   if (ticket != 0 && ticket == musicTicket_) mixer_->VolumeMusic(MixerVolume(volume));
   const int channel = ChannelOf(ticket);
   if (channel >= 0) mixer_->Volume(channel, MixerVolume(volume));

@@ -51,7 +51,6 @@ class AudioDevice {
 
   AudioDevice() = default;
   int ChannelOf(std::uint64_t ticket) const;
-  Waiting* WaitingOf(std::uint64_t ticket);
   void* ChunkFor(const AudioClip& clip);
   void* MusicFor(const AudioClip& clip);  // null: the clip is played as a chunk
   // Starts the clip on a free channel under `ticket`, or a new ticket when it is 0.

@@ -40,15 +40,10 @@ bool Opaque(const Bitmap& pixels) {
 
 }  // namespace
 
-SdlRenderer::TexturePixels SdlRenderer::PixelsForTexture(const Bitmap& picture, float scale,
+SdlRenderer::TexturePixels SdlRenderer::PixelsForTexture(const Bitmap& pixels,
                                                          std::uint32_t format) {
   TexturePixels out;
-  out.opaque = Opaque(picture);
-  Bitmap shrunk;
-  if (scale < 1)
-    shrunk = picture.Shrunk(std::max(1, static_cast<int>(std::lround(picture.Width() * scale))),
-                            std::max(1, static_cast<int>(std::lround(picture.Height() * scale))));
-  const Bitmap& pixels = scale < 1 ? shrunk : picture;
+  out.opaque = Opaque(pixels);
   out.width = pixels.Width();
   out.height = pixels.Height();
   out.bytes.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
@@ -161,7 +156,7 @@ const SdlRenderer::Cached* SdlRenderer::TextureFor(const SpritePtr& sprite) {
     ready = std::move(ahead->second);
     ready_.erase(ahead);
   } else {
-    ready = PixelsForTexture(PictureAt(*sprite, scale), 1, format_);
+    ready = PixelsForTexture(PictureAt(*sprite, scale), format_);
   }
   SDL_Texture* texture =
       MakeTexture(renderer_, format_, ready.width, ready.height, ready.bytes.data());
@@ -238,10 +233,10 @@ void SdlRenderer::ReadPicturesAhead(const DrawList& list) {
       readers.emplace_back([&] {
         for (std::size_t k; (k = next++) < pictures.size();)
           prepared[k] =
-              PixelsForTexture(PictureAt(*pictures[k], TextureScale(*pictures[k])), 1, format_);
+              PixelsForTexture(PictureAt(*pictures[k], TextureScale(*pictures[k])), format_);
       });
     for (const SpritePtr& text : texts)
-      ready_[text->Id()] = PixelsForTexture(PictureAt(*text, TextureScale(*text)), 1, format_);
+      ready_[text->Id()] = PixelsForTexture(PictureAt(*text, TextureScale(*text)), format_);
   }
   for (std::size_t k = 0; k < pictures.size(); ++k)
     ready_[pictures[k]->Id()] = std::move(prepared[k]);

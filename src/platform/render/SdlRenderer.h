@@ -55,7 +55,8 @@ class SdlRenderer {
     int width = 0, height = 0;
     bool opaque = false;  // every pixel of the picture is opaque
   };
-  static TexturePixels PixelsForTexture(const Bitmap& picture, float scale, std::uint32_t format);
+  // The pixels, already at the texture's scale, in the renderer's format.
+  static TexturePixels PixelsForTexture(const Bitmap& pixels, std::uint32_t format);
   struct Cached;
   const Cached* TextureFor(const SpritePtr& sprite);
   void FreeUnused();
