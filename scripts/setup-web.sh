@@ -12,7 +12,6 @@ pinned=(
   libsdl2=2.26.5+dfsg-1
   libsdl2-ttf=2.20.1+dfsg-2
   libsdl2-image=2.6.3+dfsg-1
-  libsdl2-mixer=2.6.2+dfsg-2
   freetype=2.12.1+dfsg-5+deb12u4
   box2d=2.4.1-3
   sqlitecpp=3.2.1-1
@@ -122,9 +121,6 @@ build sdl2_ttf "${dirs[libsdl2-ttf]}" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=
 build sdl2_image "${dirs[libsdl2-image]}" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
   -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
   -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
-build sdl2_mixer "${dirs[libsdl2-mixer]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-  -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
 
 touch "$prefix/.complete"
 echo "$prefix"

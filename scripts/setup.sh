@@ -13,7 +13,7 @@ fi
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-noto-cjk fontconfig
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-noto-cjk fontconfig
   libbox2d-dev libsqlite3-dev libsqlitecpp-dev libcurl4-openssl-dev nlohmann-json3-dev
   libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev

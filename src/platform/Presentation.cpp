@@ -66,8 +66,7 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
   if (silent) {
     AudioDevice::Instance().Open(true);
   } else {
-    // The sound system (and SDL_mixer with its codecs) starts once the title is on screen; the
-    // title's tune starts with it.
+    // The sound system starts once the title is on screen; the title's tune starts with it.
     AudioDevice::Instance().OpenLater();
     composer_ = std::make_shared<JoiningThread>();
     engine.AddFrameService([&engine, composer = composer_] {

@@ -6,7 +6,7 @@ namespace zabo {
 
 // A shared library opened while the game runs, when first needed, instead of by the loader
 // before main: each one linked the usual way costs start-up time for itself and every library
-// it pulls in (libcurl and SDL_mixer bring some fifty). It stays open for the life of the
+// it pulls in (libcurl brings some forty). It stays open for the life of the
 // process, as the functions taken from it may be called until the end.
 class SharedLibrary {
  public:

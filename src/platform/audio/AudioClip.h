@@ -8,6 +8,8 @@
 
 namespace zabo {
 
+struct PcmSound;
+
 // A sound in memory: floating-point samples from -1 to 1, interleaved when stereo. The name is
 // what sound managers index clips by. The sound device makes its own copy on first play.
 // A clip may also be made lazily: its length is known at once and its samples are made the first
@@ -42,8 +44,8 @@ class AudioClip {
   mutable std::function<std::vector<float>()> make_;
   mutable std::once_flag made_;
   std::string file_;
-  mutable std::shared_ptr<void> native_;  // the device's copy, made on first play
-  mutable std::shared_ptr<void> music_;   // or its stream, for a long sound with a file
+  mutable std::shared_ptr<const PcmSound> native_;  // the device's copy, made on first play
+  mutable bool unstreamable_ = false;               // a long sound whose file did not stream
 };
 
 }  // namespace zabo

@@ -9,22 +9,17 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/MixerLibrary.h"
+#include "platform/audio/SoundMixer.h"
+#include "platform/audio/WavStream.h"
 
 namespace zabo {
 namespace {
 
-constexpr int kChannels = 48;
-constexpr int kRate = 44100;
-// A sound this long with a file of its own (the title's tune) is streamed from that file as the
-// mixer's music instead of being held whole: 16 s of stereo would take 2.8 MB.
+// A sound this long with a file of its own (the title's tune) is streamed from that file instead
+// of being held whole: 16 s of stereo would take 2.8 MB.
 constexpr float kStreamedFrom = 5;
 
-int MixerVolume(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
-// A 16-bit PCM WAV image of the clip, which SDL_mixer loads and converts to the device format.
+// A 16-bit PCM WAV image of the clip, which the mixer loads and converts to its format.
 std::vector<std::uint8_t> ToWav(const AudioClip& clip) {
   const std::uint32_t dataBytes = static_cast<std::uint32_t>(clip.Samples().size() * 2);
   std::vector<std::uint8_t> wav(44 + dataBytes);
@@ -63,6 +58,8 @@ AudioDevice& AudioDevice::Instance() {
   return device;
 }
 
+AudioDevice::AudioDevice() : mixer_(std::make_unique<SoundMixer>()) {}
+
 AudioDevice::~AudioDevice() {
   Close();
 }
@@ -78,21 +75,17 @@ void AudioDevice::Open(bool silent) {
   }
   tried_ = true;
   std::string problem;
-  mixer_ = MixerLibrary::Get(&problem);
-  if (!mixer_) {
-    Log::Info("No sound library, playing silently: " + problem);
-    waiting_.clear();
-    return;
-  }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      mixer_->OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::Info(std::string("No sound device, playing silently: ") + SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    problem = SDL_GetError();
+  } else if (!mixer_->Open(paused_, &problem)) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (!mixer_->IsOpen()) {
+    Log::Info("No sound device, playing silently: " + problem);
     waiting_.clear();
     return;
   }
-  mixer_->AllocateChannels(kChannels);
-  channels_.assign(kChannels, 0);
+  channels_.assign(SoundMixer::kChannels, 0);
   open_ = true;
   Log::Info(std::string("Sound on ") +
             (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
@@ -116,10 +109,8 @@ void AudioDevice::Close() {
   pending_ = false;
   waiting_.clear();
   if (!open_) return;
-  mixer_->HaltChannel(-1);
-  mixer_->HaltMusic();
-  musicTicket_ = 0;
-  mixer_->CloseAudio();
+  mixer_->Close();
+  streamTicket_ = 0;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   open_ = false;
   channels_.clear();
@@ -127,40 +118,31 @@ void AudioDevice::Close() {
 
 void AudioDevice::Pause() {
   paused_ = true;
-  if (!open_) return;
-  mixer_->Pause(-1);
-  mixer_->PauseMusic();
+  mixer_->Pause(true);
 }
 
 void AudioDevice::Resume() {
   paused_ = false;
-  if (!open_) return;
-  mixer_->Resume(-1);
-  mixer_->ResumeMusic();
+  mixer_->Pause(false);
 }
 
-void* AudioDevice::ChunkFor(const AudioClip& clip) {
+std::shared_ptr<const PcmSound> AudioDevice::SoundFor(const AudioClip& clip) {
   if (!clip.native_) {
-    Mix_Chunk* chunk = nullptr;
+    std::string problem;
     if (!clip.File().empty()) {
-      chunk = mixer_->LoadWAV_RW(SDL_RWFromFile(clip.File().c_str(), "rb"), 1);
-      if (!chunk)
-        Log::Warning("cannot load the sound file " + clip.File() + " (" + SDL_GetError() +
+      clip.native_ = SoundMixer::Load(SDL_RWFromFile(clip.File().c_str(), "rb"), &problem);
+      if (!clip.native_)
+        Log::Warning("cannot load the sound file " + clip.File() + " (" + problem +
                      "); making the sound anew");
     }
-    if (!chunk) {
+    if (!clip.native_) {
       const std::vector<std::uint8_t> wav = ToWav(clip);
-      chunk = mixer_->LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+      clip.native_ =
+          SoundMixer::Load(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), &problem);
     }
-    if (!chunk) {
-      Log::Warning("cannot load the sound " + clip.Name() + ": " + SDL_GetError());
-      return nullptr;
-    }
-    // The chunk may outlive the device; freeing it then is still safe in SDL_mixer.
-    clip.native_ = std::shared_ptr<void>(
-        chunk, [mixer = mixer_](void* c) { mixer->FreeChunk(static_cast<Mix_Chunk*>(c)); });
+    if (!clip.native_) Log::Warning("cannot load the sound " + clip.Name() + ": " + problem);
   }
-  return clip.native_.get();
+  return clip.native_;
 }
 
 int AudioDevice::ChannelOf(std::uint64_t ticket) const {
@@ -177,68 +159,59 @@ std::uint64_t AudioDevice::Play(const AudioClip& clip, bool loop, float volume) 
   return Start(clip, loop, volume, 0);
 }
 
-void* AudioDevice::MusicFor(const AudioClip& clip) {
-  if (clip.File().empty() || clip.Length() < kStreamedFrom) return nullptr;
-  if (!clip.music_) {
-    Mix_Music* music = mixer_->LoadMUS(clip.File().c_str());
-    if (!music) {
-      Log::Warning("cannot stream the sound file " + clip.File() + " (" + SDL_GetError() +
-                   "); loading it whole");
-      return nullptr;
-    }
-    clip.music_ = std::shared_ptr<void>(
-        music, [mixer = mixer_](void* m) { mixer->FreeMusic(static_cast<Mix_Music*>(m)); });
+std::unique_ptr<WavStream> AudioDevice::StreamFor(const AudioClip& clip) {
+  if (clip.File().empty() || clip.Length() < kStreamedFrom || clip.unstreamable_) return nullptr;
+  std::string problem;
+  std::unique_ptr<WavStream> stream = WavStream::Open(clip.File(), &problem);
+  if (!stream) {
+    Log::Warning("cannot stream the sound file " + clip.File() + " (" + problem +
+                 "); loading it whole");
+    clip.unstreamable_ = true;
   }
-  return clip.music_.get();
+  return stream;
 }
 
 std::uint64_t AudioDevice::Start(const AudioClip& clip, bool loop, float volume,
                                  std::uint64_t ticket) {
   if (!open_) return 0;
-  if (auto* music = static_cast<Mix_Music*>(MusicFor(clip))) {
+  if (std::unique_ptr<WavStream> stream = StreamFor(clip)) {
     // One tune at a time: a new one takes over from the last.
-    if (mixer_->PlayMusic(music, loop ? -1 : 1) != 0) return 0;
-    mixer_->VolumeMusic(MixerVolume(volume));
-    if (paused_) mixer_->PauseMusic();
-    musicTicket_ = ticket ? ticket : ++lastTicket_;
-    return musicTicket_;
+    mixer_->PlayStream(std::move(stream), loop, volume);
+    streamTicket_ = ticket ? ticket : ++lastTicket_;
+    return streamTicket_;
   }
-  auto* chunk = static_cast<Mix_Chunk*>(ChunkFor(clip));
-  if (!chunk) return 0;
-  const int channel = mixer_->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
+  const int channel = mixer_->Play(SoundFor(clip), loop, volume);
   if (channel < 0 || channel >= static_cast<int>(channels_.size())) return 0;
-  mixer_->Volume(channel, MixerVolume(volume));
-  if (paused_) mixer_->Pause(channel);
   channels_[channel] = ticket ? ticket : ++lastTicket_;
   return channels_[channel];
 }
 
 void AudioDevice::Stop(std::uint64_t ticket) {
   std::erase_if(waiting_, [ticket](const Waiting& w) { return w.ticket == ticket; });
-  if (ticket != 0 && ticket == musicTicket_) {
-    mixer_->HaltMusic();
-    musicTicket_ = 0;
+  if (ticket != 0 && ticket == streamTicket_) {
+    mixer_->HaltStream();
+    streamTicket_ = 0;
     return;
   }
   const int channel = ChannelOf(ticket);
   if (channel < 0) return;
-  mixer_->HaltChannel(channel);
+  mixer_->Halt(channel);
   channels_[channel] = 0;
 }
 
 void AudioDevice::SetVolume(std::uint64_t ticket, float volume) {
   for (Waiting& w : waiting_)
     if (w.ticket == ticket) w.volume = volume;
-  if (ticket != 0 && ticket == musicTicket_) mixer_->VolumeMusic(MixerVolume(volume));
+  if (ticket != 0 && ticket == streamTicket_) mixer_->SetStreamVolume(volume);
   const int channel = ChannelOf(ticket);
-  if (channel >= 0) mixer_->Volume(channel, MixerVolume(volume));
+  if (channel >= 0) mixer_->SetVolume(channel, volume);
 }
 
 bool AudioDevice::IsPlaying(std::uint64_t ticket) const {
   if (std::any_of(waiting_.begin(), waiting_.end(),
                   [ticket](const Waiting& w) { return w.ticket == ticket; }))
     return true;
-  if (ticket != 0 && ticket == musicTicket_) return mixer_->PlayingMusic() != 0;
+  if (ticket != 0 && ticket == streamTicket_) return mixer_->StreamPlaying();
   const int channel = ChannelOf(ticket);
   return channel >= 0 && mixer_->Playing(channel);
 }

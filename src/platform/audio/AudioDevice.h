@@ -1,17 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zabo {
 
 class AudioClip;
-struct MixerLibrary;
+class SoundMixer;
+class WavStream;
+struct PcmSound;
 
-// The sound output on SDL_mixer, one for the process. Without a sound device (or when asked
-// for silence, as headless runs do) it runs silent: every play still "happens" for the audio
-// sources' bookkeeping, only nothing is heard. Opening never fails; one information line in the
-// log says which it is.
+// The sound output, one for the process, mixed by the game itself on SDL's audio device. Without a
+// sound device (or when asked for silence, as headless runs do) it runs silent: every play still
+// "happens" for the audio sources' bookkeeping, only nothing is heard. Opening never fails; one
+// information line in the log says which it is.
 class AudioDevice {
  public:
   static AudioDevice& Instance();
@@ -49,14 +52,14 @@ class AudioDevice {
     bool loop;
   };
 
-  AudioDevice() = default;
+  AudioDevice();
   int ChannelOf(std::uint64_t ticket) const;
-  void* ChunkFor(const AudioClip& clip);
-  void* MusicFor(const AudioClip& clip);  // null: the clip is played as a chunk
+  std::shared_ptr<const PcmSound> SoundFor(const AudioClip& clip);
+  std::unique_ptr<WavStream> StreamFor(const AudioClip& clip);  // null: the clip is held whole
   // Starts the clip on a free channel under `ticket`, or a new ticket when it is 0.
   std::uint64_t Start(const AudioClip& clip, bool loop, float volume, std::uint64_t ticket);
 
-  const MixerLibrary* mixer_ = nullptr;
+  std::unique_ptr<SoundMixer> mixer_;
   bool open_ = false;
   bool pending_ = false;
   bool paused_ = false;
@@ -64,7 +67,7 @@ class AudioDevice {
   std::vector<Waiting> waiting_;         // what was played before the device opened
   std::vector<std::uint64_t> channels_;  // the ticket playing on each mixer channel
   std::uint64_t lastTicket_ = 0;
-  std::uint64_t musicTicket_ = 0;  // the streamed tune's, while it plays
+  std::uint64_t streamTicket_ = 0;  // the streamed tune's, while it plays
 };
 
 }  // namespace zabo

@@ -16,6 +16,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/GameSounds.h"
 #include "support/TempFolder.h"
+#include "support/WavBytes.h"
 
 namespace zabo {
 namespace {
@@ -149,28 +150,13 @@ TEST(AudioDeviceTest, WhatIsPlayedBeforeTheDeviceOpensLaterStartsWithIt) {
 
 // A 16-bit mono WAV of `seconds` of a quiet tone at 8 kHz.
 void WriteWav(const std::string& path, float seconds) {
-  const auto frames = static_cast<std::uint32_t>(seconds * 8000);
-  std::ofstream out(path, std::ios::binary);
-  auto put = [&out](std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  out.write("RIFF", 4);
-  put(36 + frames * 2, 4);
-  out.write("WAVEfmt ", 8);
-  put(16, 4);
-  put(1, 2);
-  put(1, 2);
-  put(8000, 4);
-  put(16000, 4);
-  put(2, 2);
-  put(16, 2);
-  out.write("data", 4);
-  put(frames * 2, 4);
-  for (std::uint32_t i = 0; i < frames; ++i) put(i % 40 < 20 ? 2000 : 0xF830, 2);
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * 8000));
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = i % 40 < 20 ? 2000 : -2000;
+  std::ofstream(path, std::ios::binary) << test::WavBytes(8000, 1, 16, test::Pcm16(samples));
 }
 
-// A long sound with a file of its own is streamed as the mixer's music, one at a time; a file the
-// mixer cannot read leaves the sound played whole from its samples.
+// A long sound with a file of its own is streamed from it, one at a time; a file that cannot be
+// streamed leaves the sound played whole from its samples.
 TEST(AudioDeviceTest, ALongSoundWithAFileIsStreamedAndADamagedFileIsPlayedWhole) {
   test::TempFolder folder;
   const std::string tunePath = (folder.Path() / "tune.wav").string();
