@@ -114,6 +114,26 @@ Bitmap BakedArt::LoadOr(const std::string& folder, const std::string& name, int 
   return paint();
 }
 
+Bitmap BakedArt::LoadShrunkOr(const std::string& name, int width, int height, int shrunkWidth,
+                              int shrunkHeight, const std::function<Bitmap()>& paint) {
+  return LoadShrunkOr(Folder(), name, width, height, shrunkWidth, shrunkHeight, paint);
+}
+
+Bitmap BakedArt::LoadShrunkOr(const std::string& folder, const std::string& name, int width,
+                              int height, int shrunkWidth, int shrunkHeight,
+                              const std::function<Bitmap()>& paint) {
+  const std::filesystem::path path = std::filesystem::path(folder) / (name + ".png");
+  std::error_code ec;
+  if (!g_paintAlways && std::filesystem::is_regular_file(path, ec)) {
+    try {
+      return Bitmap::LoadPngShrunk(path.string(), width, height, shrunkWidth, shrunkHeight);
+    } catch (const std::exception& e) {
+      Log::Warning(std::string(e.what()) + "; painting it");
+    }
+  }
+  return paint().Shrunk(shrunkWidth, shrunkHeight);
+}
+
 SpritePtr BakedArt::Made(const std::string& key, const std::function<SpritePtr()>& make) {
   return Made(Folder(), key, make);
 }
@@ -138,6 +158,11 @@ SpritePtr BakedArt::Made(const std::string& folder, const std::string& key,
           return LoadOr(folder, stem, width, height, [&make] { return make()->Pixels(); });
         },
         entry->pixelsPerUnit, entry->pivot, entry->border, entry->name);
+    sprite->SetShrunkPainter([folder, stem, width = entry->width, height = entry->height, make](
+                                 int shrunkWidth, int shrunkHeight) {
+      return LoadShrunkOr(folder, stem, width, height, shrunkWidth, shrunkHeight,
+                          [&make] { return make()->Pixels(); });
+    });
     if (entry->turnFree) sprite->SetTurnFree();
   } else {
     if (!g_paintAlways) Log::Info("Painting at run time what the baker did not paint: " + key);

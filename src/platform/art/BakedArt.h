@@ -25,6 +25,13 @@ class BakedArt {
   // The same from another folder.
   static Bitmap LoadOr(const std::string& folder, const std::string& name, int width, int height,
                        const std::function<Bitmap()>& paint);
+  // The same shrunk to shrunkWidth x shrunkHeight (as Bitmap::Shrunk shrinks), a baked picture
+  // straight from its decoded file, so that the whole picture is never held twice.
+  static Bitmap LoadShrunkOr(const std::string& name, int width, int height, int shrunkWidth,
+                             int shrunkHeight, const std::function<Bitmap()>& paint);
+  static Bitmap LoadShrunkOr(const std::string& folder, const std::string& name, int width,
+                             int height, int shrunkWidth, int shrunkHeight,
+                             const std::function<Bitmap()>& paint);
   // A picture made by code, under a key that names it and what it is made from. When the baker
   // has painted it (the folder's catalogue lists the key), the sprite is read from its file when
   // first drawn and `make` never runs; otherwise `make` makes it. While the baker paints, the

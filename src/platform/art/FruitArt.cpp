@@ -456,18 +456,19 @@ class FruitPainter {
 };
 
 SpritePtr PaintSprite(int kind, int size, float bodyRadiusPixels, float pixelsPerUnit) {
-  return Sprite::Lazy(
-      size, size,
-      [kind, size, bodyRadiusPixels] {
-        return BakedArt::LoadOr(
-            "fruit-" + std::to_string(kind) + "-" + std::to_string(size), size, size,
-            [kind, size, bodyRadiusPixels] {
-              Painter painter(size, size);
-              FruitPainter(painter, kind, {size / 2.0f, size / 2.0f}, bodyRadiusPixels).Paint();
-              return painter.Finish();
-            });
-      },
+  const std::string name = "fruit-" + std::to_string(kind) + "-" + std::to_string(size);
+  auto paint = [kind, size, bodyRadiusPixels] {
+    Painter painter(size, size);
+    FruitPainter(painter, kind, {size / 2.0f, size / 2.0f}, bodyRadiusPixels).Paint();
+    return painter.Finish();
+  };
+  SpritePtr sprite = Sprite::Lazy(
+      size, size, [name, size, paint] { return BakedArt::LoadOr(name, size, size, paint); },
       pixelsPerUnit, {0.5f, 0.5f}, {}, "Fruit " + std::to_string(kind));
+  sprite->SetShrunkPainter([name, size, paint](int shrunkWidth, int shrunkHeight) {
+    return BakedArt::LoadShrunkOr(name, size, size, shrunkWidth, shrunkHeight, paint);
+  });
+  return sprite;
 }
 
 SpritePtr PaintSprite(int kind, float bodyRadiusPixels, float pixelsPerUnit, float margin) {

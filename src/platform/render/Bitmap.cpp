@@ -55,17 +55,31 @@ std::vector<Span> Spans(int from, int to) {
   return spans;
 }
 
-}  // namespace
+// Pixels laid out as Rgba8's, rows `stride` pixels apart: a bitmap's, or a decoded file's.
+struct PixelRows {
+  const Rgba8* data;
+  int width, height;
+  std::ptrdiff_t stride;
+  Rgba8 At(int x, int y) const { return data[static_cast<std::ptrdiff_t>(y) * stride + x]; }
+};
+
+Bitmap Copy(const PixelRows& from) {
+  Bitmap copy(from.width, from.height);
+  for (int y = 0; y < from.height; ++y)
+    std::copy_n(from.data + static_cast<std::ptrdiff_t>(y) * from.stride, from.width,
+                copy.Data() + static_cast<std::ptrdiff_t>(y) * from.width);
+  return copy;
+}
 
 // Shrunk to exactly half, as a 1080-pixel-wide canvas is for a 540-pixel window: the same sums
-// as Shrunk's, in whole numbers, many times faster.
-Bitmap Bitmap::Halved() const {
-  const int width = width_ / 2, height = height_ / 2;
+// as Shrink's, in whole numbers, many times faster.
+Bitmap Halve(const PixelRows& from) {
+  const int width = from.width / 2, height = from.height / 2;
   Bitmap half(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const Rgba8 q[4] = {At(2 * x, 2 * y), At(2 * x + 1, 2 * y), At(2 * x, 2 * y + 1),
-                          At(2 * x + 1, 2 * y + 1)};
+      const Rgba8 q[4] = {from.At(2 * x, 2 * y), from.At(2 * x + 1, 2 * y),
+                          from.At(2 * x, 2 * y + 1), from.At(2 * x + 1, 2 * y + 1)};
       int alpha = 0, r = 0, g = 0, b = 0, pr = 0, pg = 0, pb = 0;
       for (const Rgba8& p : q) {
         alpha += p.a;
@@ -88,13 +102,13 @@ Bitmap Bitmap::Halved() const {
   return half;
 }
 
-Bitmap Bitmap::Shrunk(int width, int height) const {
-  width = std::clamp(width, 1, std::max(width_, 1));
-  height = std::clamp(height, 1, std::max(height_, 1));
-  if (Empty()) return Bitmap(width, height);
-  if (width == width_ && height == height_) return *this;
-  if (width * 2 == width_ && height * 2 == height_) return Halved();
-  const std::vector<Span> columns = Spans(width_, width), rows = Spans(height_, height);
+Bitmap Shrink(const PixelRows& from, int width, int height) {
+  width = std::clamp(width, 1, std::max(from.width, 1));
+  height = std::clamp(height, 1, std::max(from.height, 1));
+  if (from.width == 0 || from.height == 0) return Bitmap(width, height);
+  if (width == from.width && height == from.height) return Copy(from);
+  if (width * 2 == from.width && height * 2 == from.height) return Halve(from);
+  const std::vector<Span> columns = Spans(from.width, width), rows = Spans(from.height, height);
   // Row by row: each source row shrunk across, then added into the output rows it covers (two at
   // most), so that only two rows of sums are ever held. The sums: colour weighted by alpha
   // (premultiplied), alpha, and the plain colour, which a clear pixel keeps so that filtering
@@ -114,7 +128,7 @@ Bitmap Bitmap::Shrunk(int width, int height) const {
         const Span& span = columns[static_cast<std::size_t>(x)];
         float* out = &across[static_cast<std::size_t>(x) * kSums];
         for (std::size_t j = 0; j < span.weights.size(); ++j) {
-          const Rgba8 p = At(span.first + static_cast<int>(j), sy);
+          const Rgba8 p = from.At(span.first + static_cast<int>(j), sy);
           const float w = span.weights[j], wa = w * p.a;
           out[0] += p.r * wa;
           out[1] += p.g * wa;
@@ -136,6 +150,30 @@ Bitmap Bitmap::Shrunk(int width, int height) const {
     }
   }
   return shrunk;
+}
+
+// A decoded file in Rgba8's byte order (the loaded surface itself when it already is; SDL_image
+// gives pictures with alpha so), or null. Takes `loaded`.
+SDL_Surface* InRgba8Order(SDL_Surface* loaded) {
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  return rgba;
+}
+
+PixelRows RowsOf(const SDL_Surface& surface) {
+  return {static_cast<const Rgba8*>(surface.pixels), surface.w, surface.h, surface.pitch / 4};
+}
+
+}  // namespace
+
+Bitmap Bitmap::Halved() const {
+  return Halve({pixels_.data(), width_, height_, width_});
+}
+
+Bitmap Bitmap::Shrunk(int width, int height) const {
+  if (!Empty() && width == width_ && height == height_) return *this;
+  return Shrink({pixels_.data(), width_, height_, width_}, width, height);
 }
 
 void Bitmap::BleedEdges(int passes) {
@@ -190,15 +228,25 @@ Color Bitmap::Average(int x, int y, int w, int h) const {
 Bitmap Bitmap::LoadPng(const std::string& path) {
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (!loaded) throw std::runtime_error("cannot read the picture " + path + ": " + IMG_GetError());
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  SDL_Surface* rgba = InRgba8Order(loaded);
   if (!rgba) throw std::runtime_error("cannot convert the picture " + path + ": " + SDL_GetError());
-  Bitmap out(rgba->w, rgba->h);
-  for (int y = 0; y < rgba->h; ++y)
-    std::copy_n(reinterpret_cast<const Rgba8*>(static_cast<const std::uint8_t*>(rgba->pixels) +
-                                               static_cast<std::ptrdiff_t>(y) * rgba->pitch),
-                rgba->w, out.Data() + static_cast<std::ptrdiff_t>(y) * rgba->w);
+  Bitmap out = Copy(RowsOf(*rgba));
   SDL_FreeSurface(rgba);
+  return out;
+}
+
+Bitmap Bitmap::LoadPngShrunk(const std::string& path, int width, int height, int shrunkWidth,
+                             int shrunkHeight) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) throw std::runtime_error("cannot read the picture " + path + ": " + IMG_GetError());
+  SDL_Surface* rgba = InRgba8Order(loaded);
+  if (!rgba) throw std::runtime_error("cannot convert the picture " + path + ": " + SDL_GetError());
+  const bool right = rgba->w == width && rgba->h == height;
+  Bitmap out = right ? Shrink(RowsOf(*rgba), shrunkWidth, shrunkHeight) : Bitmap();
+  SDL_FreeSurface(rgba);
+  if (!right)
+    throw std::runtime_error("the picture " + path + " is not " + std::to_string(width) + " x " +
+                             std::to_string(height) + " pixels");
   return out;
 }
 

@@ -45,6 +45,11 @@ class Bitmap {
 
   // PNG through SDL_image; both throw std::runtime_error with the path on failure.
   static Bitmap LoadPng(const std::string& path);
+  // The PNG at `path`, which must be width x height, shrunk to shrunkWidth x shrunkHeight exactly
+  // as Shrunk shrinks it, straight from the decoded file: the whole picture is never copied
+  // beside it. Throws std::runtime_error with the path on failure or another size.
+  static Bitmap LoadPngShrunk(const std::string& path, int width, int height, int shrunkWidth,
+                              int shrunkHeight);
   void SavePng(const std::string& path) const;
 
  private:

@@ -52,9 +52,12 @@ const Bitmap& Sprite::PaintedPixels() const {
 const Bitmap& Sprite::Shrunk(float scale) const {
   std::lock_guard lock(mutex_);
   if (shrunkScale_ != scale || shrunk_.Empty()) {
-    const Bitmap& pixels = PaintedPixels();
-    shrunk_ = pixels.Shrunk(std::max(1, static_cast<int>(std::lround(width_ * scale))),
-                            std::max(1, static_cast<int>(std::lround(height_ * scale))));
+    const int width = std::max(1, static_cast<int>(std::lround(width_ * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(height_ * scale)));
+    // Shrunk as it is read when it is not in memory already: the whole picture is never held
+    // beside the file it was decoded from.
+    shrunk_ = paintShrunk_ && !painted_ ? paintShrunk_(width, height)
+                                        : PaintedPixels().Shrunk(width, height);
     shrunkScale_ = scale;
     if (paint_) {
       pixels_ = Bitmap();

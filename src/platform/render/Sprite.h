@@ -80,6 +80,12 @@ class Sprite {
   // right after creation.
   void SetPaintedWhereDrawn() { paintedWhereDrawn_ = true; }
   bool PaintedWhereDrawn() const { return paintedWhereDrawn_; }
+  // For a lazy sprite whose picture can be shrunk as it is made (read from a file, say) without
+  // the whole of it in memory: `paint` gives the picture shrunk to width x height exactly as
+  // Bitmap::Shrunk would, on any thread. Set once, right after creation.
+  void SetShrunkPainter(std::function<Bitmap(int width, int height)> paint) {
+    paintShrunk_ = std::move(paint);
+  }
   // Unique for the life of the process; texture caches key on it.
   std::uint64_t Id() const { return id_; }
 
@@ -92,6 +98,7 @@ class Sprite {
   mutable Bitmap shrunk_;
   mutable float shrunkScale_ = 0;  // none
   std::function<Bitmap()> paint_;
+  std::function<Bitmap(int, int)> paintShrunk_;
   int width_;
   int height_;
   float pixelsPerUnit_;

@@ -24,6 +24,12 @@ TEST(BakedArtTest, ABakedPictureIsReadAndAnythingElseIsPainted) {
   EXPECT_EQ(BakedArt::LoadOr(dir, "right", 4, 3, Painted).At(1, 1).r, 200);
   for (const char* name : {"wrong-size", "damaged", "missing"})
     EXPECT_EQ(BakedArt::LoadOr(dir, name, 4, 3, Painted).At(1, 1).r, 10) << name;
+  // Shrunk as read, with the same fallback.
+  const Bitmap shrunk = BakedArt::LoadShrunkOr(dir, "right", 4, 3, 2, 2, Painted);
+  EXPECT_EQ(shrunk.Width(), 2);
+  EXPECT_EQ(shrunk.At(1, 1).r, 200);
+  for (const char* name : {"wrong-size", "damaged", "missing"})
+    EXPECT_EQ(BakedArt::LoadShrunkOr(dir, name, 4, 3, 2, 2, Painted).At(1, 1).r, 10) << name;
   BakedArt::PaintAlways(true);
   EXPECT_EQ(BakedArt::LoadOr(dir, "right", 4, 3, Painted).At(1, 1).r, 10);
   BakedArt::PaintAlways(false);

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Sprite.h"
+#include "support/TempFolder.h"
 
 namespace zabo {
 namespace {
@@ -66,6 +71,31 @@ TEST(BitmapTest, HalvingAgreesWithTheAlphaWeightedAverage) {
     }
 }
 
+// A picture read and shrunk at once is the one read and then shrunk, at any size, halving too;
+// a file of another size is refused.
+TEST(BitmapTest, APictureShrunkAsItIsReadIsTheOneShrunkAfterReading) {
+  test::TempFolder folder;
+  const std::string path = (folder.Path() / "picture.png").string();
+  Bitmap picture(60, 40);
+  std::uint32_t seed = 777;
+  auto next = [&seed] {
+    return static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+  };
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      picture.At(x, y) = {next(), next(), next(), y < 5 ? std::uint8_t{0} : next()};
+  picture.SavePng(path);
+  const Bitmap read = Bitmap::LoadPng(path);
+  for (const auto& [w, h] : {std::pair{60, 40}, {30, 20}, {23, 17}, {1, 1}}) {
+    const Bitmap shrunk = Bitmap::LoadPngShrunk(path, 60, 40, w, h);
+    const Bitmap expected = read.Shrunk(w, h);
+    ASSERT_EQ(shrunk.Width(), w);
+    ASSERT_EQ(shrunk.Height(), h);
+    EXPECT_TRUE(std::equal(shrunk.Data(), shrunk.Data() + w * h, expected.Data())) << w << "x" << h;
+  }
+  EXPECT_THROW(Bitmap::LoadPngShrunk(path, 40, 60, 20, 30), std::runtime_error);
+}
+
 // Left half red, right half blue.
 Bitmap Halves() {
   Bitmap picture(200, 200, {0, 0, 255, 255});
@@ -104,6 +134,29 @@ TEST(SdlRendererTest, AWindowSmallerThanTheCanvasLetsThePixelsGoAndAnotherRender
   const Bitmap large = whole->ReadPixels();
   EXPECT_EQ(large.At(539, 960), (Rgba8{255, 0, 0, 255}));
   EXPECT_EQ(large.At(540, 960), (Rgba8{0, 0, 255, 255}));
+}
+
+// A sprite that can shrink its picture as it makes it does so while the whole picture is not in
+// memory, and shrinks the whole one once it is.
+TEST(SpriteTest, AShrunkPainterStandsInForPaintingTheWholePicture) {
+  int paints = 0, shrunkPaints = 0;
+  const SpritePtr lazy = Sprite::Lazy(200, 200, [&] {
+    ++paints;
+    return Halves();
+  });
+  lazy->SetShrunkPainter([&](int width, int height) {
+    ++shrunkPaints;
+    return Halves().Shrunk(width, height);
+  });
+  EXPECT_EQ(lazy->Shrunk(0.25f).Width(), 50);
+  EXPECT_EQ(shrunkPaints, 1);
+  EXPECT_EQ(paints, 0);
+  EXPECT_FALSE(lazy->Painted());
+  lazy->ReleasePixels();
+  EXPECT_EQ(lazy->Pixels().At(0, 0), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(lazy->Shrunk(0.5f).At(99, 50), (Rgba8{0, 0, 255, 255}));
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(shrunkPaints, 1);
 }
 
 TEST(SdlRendererTest, APicturePreparedForTheWindowsScaleIsNotPaintedAgainWhenDrawn) {
