@@ -82,8 +82,10 @@ SdlFrontend::SdlFrontend(Options options) : options_(std::move(options)) {
   // and let go on another, texts, turned pieces. At the first big block freed glibc raises its
   // threshold for mapping blocks on their own, and from then on keeps up to twice that free at
   // the top of every thread's pool, for good. A fixed threshold gives the big ones back as they
-  // go.
-  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+  // go. It is low enough to take the turned copies of the pieces too (a 128-pixel square and up),
+  // made and let go every frame while a pile moves: in the pool their holes kept megabytes free
+  // that it could not give back.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   // The threads that read pictures come and go with the screens, and each pool they leave keeps
   // its holes; a run that draws has little to gain from many.
   mallopt(M_ARENA_MAX, 2);
