@@ -6,12 +6,14 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/Threading.h"
+#include "platform/render/PictureTurn.h"
 
 namespace zabo {
 namespace {
@@ -54,10 +56,13 @@ SdlRenderer::TexturePixels SdlRenderer::PixelsForTexture(const Bitmap& pixels,
 
 namespace {
 
+// On the software renderer a streaming texture is the same picture in memory as a static one, but
+// its pixels can be read, to be turned by the game itself.
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, std::uint32_t format, int width, int height,
-                         const void* bytes) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+                         const void* bytes, bool streaming) {
+  SDL_Texture* texture = SDL_CreateTexture(
+      renderer, format, streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width,
+      height);
   if (!texture) return nullptr;
   SDL_UpdateTexture(texture, nullptr, bytes, width * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -100,11 +105,11 @@ std::size_t SdlRenderer::TextureBytes(const Cached& cached) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), format_(NativeFormat(renderer)) {
-  const std::vector<std::uint32_t> white(16, 0xFFFFFFFF);
-  white_ = MakeTexture(renderer_, format_, 4, 4, white.data());
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
               std::string(info.name) == "software";
+  const std::vector<std::uint32_t> white(16, 0xFFFFFFFF);
+  white_ = MakeTexture(renderer_, format_, 4, 4, white.data(), software_);
   // A window's scale is known before its first frame, in time for pictures prepared ahead.
   if (!surface_) Sprite::ShownScale(Letterbox::Fit(OutputSize()).scale);
 }
@@ -167,7 +172,7 @@ const SdlRenderer::Cached* SdlRenderer::TextureFor(const SpritePtr& sprite) {
     ready = PixelsForTexture(PictureAt(*sprite, scale), format_);
   }
   SDL_Texture* texture =
-      MakeTexture(renderer_, format_, ready.width, ready.height, ready.bytes.data());
+      MakeTexture(renderer_, format_, ready.width, ready.height, ready.bytes.data(), software_);
   const bool opaque = ready.opaque;
   const int width = ready.width, height = ready.height;
   // The texture holds the picture now; a painted sprite paints it again if asked.
@@ -391,27 +396,29 @@ void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const S
     const int pad = angle == 0 ? 0 : 2;  // room for the soft edge of a turned picture
     const int bw = static_cast<int>(std::ceil(w * cs + h * sn)) + pad;
     const int bh = static_cast<int>(std::ceil(w * sn + h * cs)) + pad;
-    SDL_Texture* target =
-        SDL_CreateTexture(renderer_, NativeFormat(renderer_), SDL_TEXTUREACCESS_TARGET, bw, bh);
-    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
-      if (target) SDL_DestroyTexture(target);
-      SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_RenderCopyExF(renderer_, texture, &src, &dst, item.angle, nullptr,
-                        static_cast<SDL_RendererFlip>(flip));
-      return;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    // Copied as they are (no blending into the clear picture, which would darken soft edges).
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     const SDL_Rect at{(bw - w) / 2, (bh - h) / 2, w, h};
-    SDL_RenderCopyEx(renderer_, texture, &src, &at, static_cast<double>(angle) / 2, nullptr,
-                     static_cast<SDL_RendererFlip>(flip));
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_Texture* target = TurnHere(texture, src, at, angle, flip, bw, bh);
+    if (!target) {
+      target = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, bw, bh);
+      if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+        if (target) SDL_DestroyTexture(target);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, item.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+      }
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderClear(renderer_);
+      // Copied as they are (no blending into the clear picture, which would darken soft edges).
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_RenderCopyEx(renderer_, texture, &src, &at, static_cast<double>(angle) / 2, nullptr,
+                       static_cast<SDL_RendererFlip>(flip));
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderSetClipRect(renderer_, &clip);
+    }
     it = turned_.emplace(key, Turned{item.sprite, target, frame_, bw, bh}).first;
   }
   Turned& turned = it->second;
@@ -430,6 +437,42 @@ void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const S
                             static_cast<int>(std::lround(cy - turned.height / 2.0f)), turned.width,
                             turned.height};
   SDL_RenderCopy(renderer_, turned.texture, nullptr, &out);
+}
+
+SDL_Texture* SdlRenderer::TurnHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& at,
+                                   int halfDegrees, int flip, int width, int height) {
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING || format != format_ || SDL_BYTESPERPIXEL(format) != 4)
+    return nullptr;
+  // A whole picture at its own size; a part of one, or one drawn bigger or smaller, and the
+  // upright unflipped copy SDL makes without turning, are left to SDL.
+  if (src.x != 0 || src.y != 0 || src.w != w || src.h != h || at.w != w || at.h != h ||
+      (halfDegrees == 0 && flip == 0))
+    return nullptr;
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (!target) return nullptr;
+  void* from = nullptr;
+  void* into = nullptr;
+  int fromPitch = 0, intoPitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0) {
+    SDL_DestroyTexture(target);
+    return nullptr;
+  }
+  if (SDL_LockTexture(target, nullptr, &into, &intoPitch) != 0) {
+    SDL_UnlockTexture(texture);
+    SDL_DestroyTexture(target);
+    return nullptr;
+  }
+  std::memset(into, 0, static_cast<std::size_t>(intoPitch) * static_cast<std::size_t>(height));
+  TurnPicture({static_cast<std::uint8_t*>(from), w, h, fromPitch}, halfDegrees / 2.0,
+              (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
+              {static_cast<std::uint8_t*>(into), width, height, intoPitch}, at.x, at.y);
+  SDL_UnlockTexture(target);
+  SDL_UnlockTexture(texture);
+  return target;
 }
 
 void SdlRenderer::Present() {

@@ -63,6 +63,12 @@ class SdlRenderer {
   static std::size_t TextureBytes(const Cached& cached);
   void DrawTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
                   const SDL_FRect& dst, int flip, bool opaque, const SDL_Rect& clip);
+  // The turned copy of a whole streaming texture at its own size, made by the game in a new
+  // texture of `width` x `height` with the upright picture at `at`: the pixels SDL's turn gives,
+  // without the full-size temporary pictures it makes (a few MB at once for a big piece). Null
+  // when SDL has to do it.
+  SDL_Texture* TurnHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& at,
+                        int halfDegrees, int flip, int width, int height);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;

@@ -1,0 +1,129 @@
+#include "platform/render/PictureTurn.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace zabo {
+namespace {
+
+struct Box {
+  int x, y, w, h;
+};
+
+// The box the turned picture covers, relative to the upright one's corner, and the cosine and
+// (reversed, since the turn is clockwise) sine of the turn, as SDL's rotozoomer figures them.
+Box TurnedBox(int width, int height, double degrees, float centreX, float centreY, double* cosine,
+              double* sine) {
+  const double radians = degrees * (std::numbers::pi / 180.0);
+  const double s = std::sin(radians), c = std::cos(radians);
+  double xs[4], ys[4];
+  const double cornersX[4] = {0.5, width - 0.5, 0.5, width - 0.5};
+  const double cornersY[4] = {0.5, 0.5, height - 0.5, height - 0.5};
+  for (int i = 0; i < 4; ++i) {
+    const double sx = cornersX[i] - centreX, sy = cornersY[i] - centreY;
+    xs[i] = c * sx - s * sy + centreX;
+    ys[i] = s * sx + c * sy + centreY;
+  }
+  const int minX =
+      static_cast<int>(std::floor(std::min(std::min(xs[0], xs[1]), std::min(xs[2], xs[3]))));
+  const int maxX =
+      static_cast<int>(std::ceil(std::max(std::max(xs[0], xs[1]), std::max(xs[2], xs[3]))));
+  const int minY =
+      static_cast<int>(std::floor(std::min(std::min(ys[0], ys[1]), std::min(ys[2], ys[3]))));
+  const int maxY =
+      static_cast<int>(std::ceil(std::max(std::max(ys[0], ys[1]), std::max(ys[2], ys[3]))));
+  Box box{minX, minY, maxX - minX, maxY - minY};
+  *sine = -s;
+  *cosine = c;
+  const int quarter = static_cast<int>(degrees / 90);
+  if (quarter == degrees / 90) {
+    // Quarter turns: the trigonometry above can be a pixel off.
+    const int q = ((quarter % 4) + 4) % 4;
+    if (q & 1) {
+      box.w = height;
+      box.h = width;
+      *cosine = 0;
+      *sine = q == 1 ? -1 : 1;
+    } else {
+      box.w = width;
+      box.h = height;
+      *cosine = q == 0 ? 1 : -1;
+      *sine = 0;
+    }
+  }
+  return box;
+}
+
+std::uint8_t* PixelAt(const PixelRows& rows, int x, int y) {
+  return rows.pixels + static_cast<std::ptrdiff_t>(y) * rows.pitch +
+         static_cast<std::ptrdiff_t>(x) * 4;
+}
+
+}  // namespace
+
+void TurnPicture(const PixelRows& from, double degrees, bool flipX, bool flipY,
+                 const PixelRows& into, int atX, int atY) {
+  const int w = from.width, h = from.height;
+  if (w <= 0 || h <= 0) return;
+  const float centreX = static_cast<float>(w) / 2.0f, centreY = static_cast<float>(h) / 2.0f;
+  double cosine = 1, sine = 0;
+  const Box box = TurnedBox(w, h, degrees, centreX, centreY, &cosine, &sine);
+  // Where a pixel of the box lands in `into`, if it lands inside.
+  auto target = [&](int x, int y) -> std::uint8_t* {
+    const int tx = atX + box.x + x, ty = atY + box.y + y;
+    if (tx < 0 || ty < 0 || tx >= into.width || ty >= into.height) return nullptr;
+    return PixelAt(into, tx, ty);
+  };
+
+  const int quarter = static_cast<int>(degrees / 90);
+  if (quarter == degrees / 90) {
+    const int q = ((quarter % 4) + 4) % 4;
+    for (int y = 0; y < box.h; ++y)
+      for (int x = 0; x < box.w; ++x) {
+        std::uint8_t* out = target(x, y);
+        if (!out) continue;
+        int col = x, row = y;
+        if (q == 1) col = y, row = h - 1 - x;
+        if (q == 2) col = w - 1 - x, row = h - 1 - y;
+        if (q == 3) col = w - 1 - y, row = x;
+        if (flipX) col = w - 1 - col;
+        if (flipY) row = h - 1 - row;
+        std::copy_n(PixelAt(from, col, row), 4, out);
+      }
+    return;
+  }
+
+  const int isin = static_cast<int>(sine * 65536.0), icos = static_cast<int>(cosine * 65536.0);
+  const int cx = static_cast<int>(centreX * 65536.0), cy = static_cast<int>(centreY * 65536.0);
+  constexpr int kHalf = 1 << 15;
+  for (int y = 0; y < box.h; ++y) {
+    const double sx = box.x + 0.5 - centreX;
+    const double sy = box.y + y + 0.5 - centreY;
+    int sdx = static_cast<int>((icos * sx - isin * sy) + cx - kHalf);
+    int sdy = static_cast<int>((isin * sx + icos * sy) + cy - kHalf);
+    for (int x = 0; x < box.w; ++x, sdx += icos, sdy += isin) {
+      int dx = sdx >> 16, dy = sdy >> 16;
+      if (flipX) dx = w - 1 - dx;
+      if (flipY) dy = h - 1 - dy;
+      // As in SDL, the last row and column are never a sample's top-left corner.
+      if (dx <= -1 || dy <= -1 || dx >= w - 1 || dy >= h - 1) continue;
+      std::uint8_t* out = target(x, y);
+      if (!out) continue;
+      const std::uint8_t* c00 = PixelAt(from, dx, dy);
+      const std::uint8_t* c01 = c00 + 4;
+      const std::uint8_t* c10 = c00 + from.pitch;
+      const std::uint8_t* c11 = c10 + 4;
+      if (flipX) std::swap(c00, c01), std::swap(c10, c11);
+      if (flipY) std::swap(c00, c10), std::swap(c01, c11);
+      const int ex = sdx & 0xffff, ey = sdy & 0xffff;
+      for (int k = 0; k < 4; ++k) {
+        const int t1 = ((((c01[k] - c00[k]) * ex) >> 16) + c00[k]) & 0xff;
+        const int t2 = ((((c11[k] - c10[k]) * ex) >> 16) + c10[k]) & 0xff;
+        out[k] = static_cast<std::uint8_t>((((t2 - t1) * ey) >> 16) + t1);
+      }
+    }
+  }
+}
+
+}  // namespace zabo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zabo {
+
+// 32-bit pixels in memory: `pitch` bytes from one row to the next.
+struct PixelRows {
+  std::uint8_t* pixels;
+  int width, height, pitch;
+};
+
+// Turns `from` by `degrees` (clockwise, after the flips) about its centre and writes it into
+// `into`, where the upright picture's top-left corner would be at (`atX`, `atY`); pixels outside
+// the turned picture, or outside `into`, are left as they are. The result is the one SDL's
+// software renderer gives for a whole, unscaled 32-bit picture copied turned with the NONE blend
+// mode onto a clear picture (bilinear samples in 16.16 fixed point, the exact quarter turns as
+// plain copies), without the three full-size temporary pictures it makes on the way.
+void TurnPicture(const PixelRows& from, double degrees, bool flipX, bool flipY,
+                 const PixelRows& into, int atX, int atY);
+
+}  // namespace zabo

@@ -1,0 +1,86 @@
+#include "platform/render/PictureTurn.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace zabo {
+namespace {
+
+// What SDL's software renderer makes of `picture` turned by `degrees` into a clear target of
+// `bw` x `bh` with the upright picture at `at`, as the game's renderer asked it to before.
+std::vector<std::uint32_t> TurnedBySdl(const std::vector<std::uint32_t>& picture, int w, int h,
+                                       double degrees, int flip, int bw, int bh,
+                                       const SDL_Rect& at) {
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
+  SDL_Texture* from =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  SDL_UpdateTexture(from, nullptr, picture.data(), w * 4);
+  SDL_SetTextureScaleMode(from, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bw, bh);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  const SDL_Rect whole{0, 0, w, h};
+  SDL_RenderCopyEx(renderer, from, &whole, &at, degrees, nullptr,
+                   static_cast<SDL_RendererFlip>(flip));
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(bw) * bh);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), bw * 4);
+  SDL_DestroyTexture(target);
+  SDL_DestroyTexture(from);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(canvas);
+  return out;
+}
+
+// The game's own turn gives SDL's pixels exactly, for odd and even sizes, every kind of angle
+// (quarter turns, half degrees, negative ones) and every flip, with soft see-through edges.
+TEST(PictureTurnTest, TurnsPixelForPixelAsSdlsSoftwareRendererDoes) {
+  std::mt19937 random(7);
+  const struct { int w, h; } sizes[] = {{1, 1}, {2, 3}, {17, 17}, {40, 23}, {64, 64}};
+  const double angles[] = {0, 0.5, 1, 12.5, 45, 89.5, 90, 135, 180, 270, 300.5, 359.5, -30, -90};
+  for (const auto& size : sizes) {
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(size.w) * size.h);
+    for (auto& p : picture) p = random();
+    for (double degrees : angles)
+      for (int flip = 0; flip < 4; ++flip) {
+        if (degrees == 0 && flip == 0) continue;  // SDL does not turn that one
+        const int bw = size.w + size.h + 3, bh = size.w + size.h + 1;
+        const SDL_Rect at{(bw - size.w) / 2, (bh - size.h) / 2, size.w, size.h};
+        const auto expected = TurnedBySdl(picture, size.w, size.h, degrees, flip, bw, bh, at);
+        std::vector<std::uint32_t> turned(expected.size(), 0);
+        if (size.w >= 17) {  // a tiny one can fall between the samples
+          ASSERT_NE(expected, turned) << "SDL drew nothing: " << size.w << "x" << size.h << " at "
+                                      << degrees << " flip " << flip;
+        }
+        auto* from = reinterpret_cast<std::uint8_t*>(picture.data());
+        auto* into = reinterpret_cast<std::uint8_t*>(turned.data());
+        TurnPicture({from, size.w, size.h, size.w * 4}, degrees, flip & 1, flip & 2,
+                    {into, bw, bh, bw * 4}, at.x, at.y);
+        ASSERT_EQ(turned, expected)
+            << size.w << "x" << size.h << " at " << degrees << " degrees, flip " << flip;
+      }
+  }
+}
+
+// A turned picture larger than its target is cut at the target's edges, never written past them.
+TEST(PictureTurnTest, WritesOnlyInsideTheTarget) {
+  std::vector<std::uint32_t> picture(30 * 30, 0xFFFFFFFF);
+  std::vector<std::uint32_t> target(12 * 12 + 12, 0x12345678);  // a row of guard pixels after
+  auto* from = reinterpret_cast<std::uint8_t*>(picture.data());
+  auto* into = reinterpret_cast<std::uint8_t*>(target.data());
+  TurnPicture({from, 30, 30, 30 * 4}, 30, false, false, {into, 12, 12, 12 * 4}, -9, -9);
+  for (std::size_t i = 12 * 12; i < target.size(); ++i) EXPECT_EQ(target[i], 0x12345678u);
+  EXPECT_EQ(target[6 * 12 + 6], 0xFFFFFFFFu);
+}
+
+}  // namespace
+}  // namespace zabo
