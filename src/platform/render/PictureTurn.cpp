@@ -1,5 +1,7 @@
 #include "platform/render/PictureTurn.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -124,6 +126,29 @@ void TurnPicture(const PixelRows& from, double degrees, bool flipX, bool flipY,
       }
     }
   }
+}
+
+bool StretchPicture(const PixelRows& from, int x, int y, int width, int height,
+                    const PixelRows& into) {
+  if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > from.width ||
+      y + height > from.height || into.width <= 0 || into.height <= 0)
+    return false;
+  if (width == into.width && height == into.height) {
+    for (int row = 0; row < height; ++row)
+      std::copy_n(PixelAt(from, x, y + row), static_cast<std::size_t>(width) * 4,
+                  PixelAt(into, 0, row));
+    return true;
+  }
+  // Surfaces over the pixels as they are: nothing is copied or allocated for them.
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(from.pixels, from.width, from.height, 32,
+                                                           from.pitch, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(into.pixels, into.width, into.height, 32,
+                                                           into.pitch, SDL_PIXELFORMAT_ARGB8888);
+  const SDL_Rect part{x, y, width, height}, whole{0, 0, into.width, into.height};
+  const bool done = source && target && SDL_SoftStretchLinear(source, &part, target, &whole) == 0;
+  SDL_FreeSurface(source);
+  SDL_FreeSurface(target);
+  return done;
 }
 
 }  // namespace zabo

@@ -19,4 +19,10 @@ struct PixelRows {
 void TurnPicture(const PixelRows& from, double degrees, bool flipX, bool flipY,
                  const PixelRows& into, int atX, int atY);
 
+// The part of `from` at (`x`, `y`), `width` x `height`, brought to the whole of `into` as SDL's
+// software renderer brings a part or a scaled picture to size before it turns it (bilinear, for
+// pixels in SDL's ARGB8888). False when SDL cannot.
+bool StretchPicture(const PixelRows& from, int x, int y, int width, int height,
+                    const PixelRows& into);
+
 }  // namespace zabo

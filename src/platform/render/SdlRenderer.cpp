@@ -419,6 +419,7 @@ void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const S
       SDL_SetRenderTarget(renderer_, nullptr);
       SDL_RenderSetClipRect(renderer_, &clip);
     }
+    DropOtherSizes(key);
     it = turned_.emplace(key, Turned{item.sprite, target, frame_, bw, bh}).first;
   }
   Turned& turned = it->second;
@@ -443,14 +444,14 @@ SDL_Texture* SdlRenderer::TurnHere(SDL_Texture* texture, const SDL_Rect& src, co
                                    int halfDegrees, int flip, int width, int height) {
   Uint32 format = 0;
   int access = 0, w = 0, h = 0;
-  if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
+  // SDL copies an upright, unflipped picture without turning it, and without temporaries.
+  if ((halfDegrees == 0 && flip == 0) || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 ||
       access != SDL_TEXTUREACCESS_STREAMING || format != format_ || SDL_BYTESPERPIXEL(format) != 4)
     return nullptr;
-  // A whole picture at its own size; a part of one, or one drawn bigger or smaller, and the
-  // upright unflipped copy SDL makes without turning, are left to SDL.
-  if (src.x != 0 || src.y != 0 || src.w != w || src.h != h || at.w != w || at.h != h ||
-      (halfDegrees == 0 && flip == 0))
-    return nullptr;
+  const bool whole = src.x == 0 && src.y == 0 && src.w == w && src.h == h && at.w == w && at.h == h;
+  // A part of a picture, or one drawn bigger or smaller, is first brought to size as SDL does,
+  // in pixels of SDL's own order.
+  if (!whole && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
   SDL_Texture* target =
       SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (!target) return nullptr;
@@ -466,13 +467,47 @@ SDL_Texture* SdlRenderer::TurnHere(SDL_Texture* texture, const SDL_Rect& src, co
     SDL_DestroyTexture(target);
     return nullptr;
   }
-  std::memset(into, 0, static_cast<std::size_t>(intoPitch) * static_cast<std::size_t>(height));
-  TurnPicture({static_cast<std::uint8_t*>(from), w, h, fromPitch}, halfDegrees / 2.0,
-              (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
-              {static_cast<std::uint8_t*>(into), width, height, intoPitch}, at.x, at.y);
+  PixelRows picture{static_cast<std::uint8_t*>(from), w, h, fromPitch};
+  bool ready = true;
+  if (!whole) {
+    sized_.resize(static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h) * 4);
+    const PixelRows sized{sized_.data(), at.w, at.h, at.w * 4};
+    ready = StretchPicture(picture, src.x, src.y, src.w, src.h, sized);
+    picture = sized;
+  }
+  if (ready) {
+    std::memset(into, 0, static_cast<std::size_t>(intoPitch) * static_cast<std::size_t>(height));
+    TurnPicture(picture, halfDegrees / 2.0, (flip & SDL_FLIP_HORIZONTAL) != 0,
+                (flip & SDL_FLIP_VERTICAL) != 0,
+                {static_cast<std::uint8_t*>(into), width, height, intoPitch}, at.x, at.y);
+  }
   SDL_UnlockTexture(target);
   SDL_UnlockTexture(texture);
+  // A rare big one does not keep its room.
+  if (sized_.size() > kSizedKept) std::vector<std::uint8_t>().swap(sized_);
+  if (!ready) {
+    SDL_DestroyTexture(target);
+    return nullptr;
+  }
   return target;
+}
+
+void SdlRenderer::DropOtherSizes(const TurnedKey& key) {
+  constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+  const TurnedKey from{key.sprite, key.srcX, key.srcY, key.srcW, key.srcH,
+                       kLeast,     kLeast,   kLeast,   kLeast};
+  const TurnedKey to{key.sprite, key.srcX, key.srcY, key.srcW, key.srcH,
+                     kMost,      kMost,    kMost,    kMost};
+  for (auto it = turned_.lower_bound(from); it != turned_.end() && !(to < it->first);) {
+    const bool stale = it->first.halfDegrees == key.halfDegrees && it->first.flip == key.flip &&
+                       it->second.lastFrame != frame_;
+    if (stale) {
+      SDL_DestroyTexture(it->second.texture);
+      it = turned_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void SdlRenderer::Present() {

@@ -63,10 +63,10 @@ class SdlRenderer {
   static std::size_t TextureBytes(const Cached& cached);
   void DrawTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Rect& src,
                   const SDL_FRect& dst, int flip, bool opaque, const SDL_Rect& clip);
-  // The turned copy of a whole streaming texture at its own size, made by the game in a new
-  // texture of `width` x `height` with the upright picture at `at`: the pixels SDL's turn gives,
-  // without the full-size temporary pictures it makes (a few MB at once for a big piece). Null
-  // when SDL has to do it.
+  // The turned (or flipped, or scaled) copy of a streaming texture's part `src`, made by the game
+  // in a new texture of `width` x `height` with the upright picture at `at`: the pixels SDL's
+  // turn gives, without the three or four temporary pictures of the turned size it makes (a few
+  // MB at once for a big piece). Null when SDL has to do it.
   SDL_Texture* TurnHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& at,
                         int halfDegrees, int flip, int width, int height);
 
@@ -98,7 +98,14 @@ class SdlRenderer {
   };
   std::map<TurnedKey, Turned> turned_;  // software renderer only
   std::map<TurnedKey, Turned>::iterator NearestTurn(const TurnedKey& key);
+  // A picture growing or shrinking (a merge's ring, a piece popping in) is copied at a new size
+  // every frame; the copies of its other sizes at the same turn, not drawn this frame, go at once
+  // rather than after two frames (three rings of 500 pixels are 3 MB).
+  void DropOtherSizes(const TurnedKey& key);
   static constexpr int kTurnsPerFrame = 3;
+  // A part or a scaled picture brought to size before it is turned; kept for the next one.
+  std::vector<std::uint8_t> sized_;
+  static constexpr std::size_t kSizedKept = 256 * 1024;
   int turnsThisFrame_ = 0;
   bool software_ = false;
   SDL_Texture* white_ = nullptr;

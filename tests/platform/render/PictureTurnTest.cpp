@@ -14,8 +14,9 @@ namespace {
 // What SDL's software renderer makes of `picture` turned by `degrees` into a clear target of
 // `bw` x `bh` with the upright picture at `at`, as the game's renderer asked it to before.
 std::vector<std::uint32_t> TurnedBySdl(const std::vector<std::uint32_t>& picture, int w, int h,
-                                       double degrees, int flip, int bw, int bh,
-                                       const SDL_Rect& at) {
+                                       double degrees, int flip, int bw, int bh, const SDL_Rect& at,
+                                       SDL_Rect part = {}) {
+  if (part.w == 0) part = {0, 0, w, h};
   SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(canvas);
   SDL_Texture* from =
@@ -29,8 +30,7 @@ std::vector<std::uint32_t> TurnedBySdl(const std::vector<std::uint32_t>& picture
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
-  const SDL_Rect whole{0, 0, w, h};
-  SDL_RenderCopyEx(renderer, from, &whole, &at, degrees, nullptr,
+  SDL_RenderCopyEx(renderer, from, &part, &at, degrees, nullptr,
                    static_cast<SDL_RendererFlip>(flip));
   std::vector<std::uint32_t> out(static_cast<std::size_t>(bw) * bh);
   SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), bw * 4);
@@ -69,6 +69,44 @@ TEST(PictureTurnTest, TurnsPixelForPixelAsSdlsSoftwareRendererDoes) {
             << size.w << "x" << size.h << " at " << degrees << " degrees, flip " << flip;
       }
   }
+}
+
+// A part of a picture, or one drawn bigger or smaller, brought to size first, then turned, gives
+// what SDL gives when it copies that part at that size turned.
+TEST(PictureTurnTest, APartOrAScaledPictureIsBroughtToSizeAsSdlDoes) {
+  std::mt19937 random(11);
+  constexpr int kW = 40, kH = 30;
+  std::vector<std::uint32_t> picture(kW * kH);
+  for (auto& p : picture) p = random();
+  auto* from = reinterpret_cast<std::uint8_t*>(picture.data());
+  const struct {
+    SDL_Rect part;
+    int w, h;
+    double degrees;
+    int flip;
+  } cases[] = {
+      {{0, 0, kW, kH}, 28, 21, 30, 0},    // smaller
+      {{0, 0, kW, kH}, 57, 43, 0, 1},     // bigger, flipped only
+      {{5, 3, 20, 20}, 20, 20, 12.5, 0},  // a part at its own size
+      {{5, 3, 20, 20}, 13, 14, 180, 2},   // a part, smaller
+  };
+  for (const auto& c : cases) {
+    const int bw = c.w + c.h + 2, bh = c.w + c.h + 2;
+    const SDL_Rect at{(bw - c.w) / 2, (bh - c.h) / 2, c.w, c.h};
+    const auto expected = TurnedBySdl(picture, kW, kH, c.degrees, c.flip, bw, bh, at, c.part);
+    std::vector<std::uint32_t> sized(static_cast<std::size_t>(c.w) * c.h);
+    auto* sizedBytes = reinterpret_cast<std::uint8_t*>(sized.data());
+    ASSERT_TRUE(StretchPicture({from, kW, kH, kW * 4}, c.part.x, c.part.y, c.part.w, c.part.h,
+                               {sizedBytes, c.w, c.h, c.w * 4}));
+    std::vector<std::uint32_t> turned(expected.size(), 0);
+    TurnPicture({sizedBytes, c.w, c.h, c.w * 4}, c.degrees, c.flip & 1, c.flip & 2,
+                {reinterpret_cast<std::uint8_t*>(turned.data()), bw, bh, bw * 4}, at.x, at.y);
+    ASSERT_NE(expected, std::vector<std::uint32_t>(expected.size(), 0));
+    EXPECT_EQ(turned, expected) << c.w << "x" << c.h << " at " << c.degrees;
+  }
+  std::vector<std::uint32_t> small(4);
+  EXPECT_FALSE(StretchPicture({from, kW, kH, kW * 4}, 30, 0, 20, 10,
+                              {reinterpret_cast<std::uint8_t*>(small.data()), 2, 2, 8}));
 }
 
 // A turned picture larger than its target is cut at the target's edges, never written past them.
