@@ -85,14 +85,6 @@ bool Touches(const SDL_FRect& dst, float degrees, const SDL_Rect& clip) {
          cy - halfH < clip.y + clip.h;
 }
 
-std::size_t CopyBytes(const SDL_FRect& dst) {
-  return static_cast<std::size_t>(std::lround(dst.w)) *
-         static_cast<std::size_t>(std::lround(dst.h)) * 4;
-}
-
-// The largest opaque upright picture kept stretched to its shown size.
-constexpr std::size_t kKeptStretchBytes = 256 << 10;
-
 // What the textures not drawn in a frame may hold: every fruit at a phone's scale and a screen's
 // pictures, a few at the canvas's.
 constexpr std::size_t kUnusedTextureBudget = 4 << 20;
@@ -331,12 +323,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     const SDL_Rect* srcPtr = item.sprite ? &src : nullptr;
     const int flip = (item.flipX ? SDL_FLIP_HORIZONTAL : 0) | (item.flipY ? SDL_FLIP_VERTICAL : 0);
     const bool scaled = std::lround(dst.w) != src.w || std::lround(dst.h) != src.h;
-    // A big opaque picture stretched upright (the play field's background) is stretched as it is
-    // drawn: a kept copy would hold as much as the window's own pixels, and stretching it costs
-    // less than half a millisecond a frame. Blending while stretching costs more: those are kept.
-    const bool keepCopy = item.angle != 0 || flip != 0 ||
-                          (scaled && (!opaque || CopyBytes(dst) <= kKeptStretchBytes));
-    if (software_ && item.sprite && keepCopy) {
+    if (software_ && item.sprite && (item.angle != 0 || flip != 0 || scaled)) {
       DrawTurned(item, texture, src, dst, flip, opaque, currentClipRect);
     } else if (item.angle == 0 && flip == 0) {
       SDL_RenderCopyF(renderer_, texture, srcPtr, &dst);
