@@ -89,6 +89,11 @@ bool Touches(const SDL_FRect& dst, float degrees, const SDL_Rect& clip) {
 // pictures, a few at the canvas's.
 constexpr std::size_t kUnusedTextureBudget = 4 << 20;
 
+// A picture this big (the largest fruits) is read again only at the cost of decoding all of it, a
+// few MB at once in the middle of a game, when its shrunk texture comes back: its texture stays
+// within the budget instead of going after a while unused.
+constexpr std::size_t kCostlyToRead = 1 << 20;
+
 }  // namespace
 
 std::size_t SdlRenderer::TextureBytes(const Cached& cached) {
@@ -185,12 +190,16 @@ void SdlRenderer::FreeUnused() {
     }
   }
   // A texture not drawn for a while goes even if its sprite lives on (texts change often, and a
-  // cached one may never be shown again); and those not drawn this frame hold at most a budget,
-  // the ones unused longest going first.
+  // cached one may never be shown again), unless its picture is costly to read again; and those
+  // not drawn this frame hold at most a budget, the ones unused longest going first.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> unused;  // last frame, sprite
   std::size_t unusedBytes = 0;
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.sprite.expired() || frame_ - it->second.lastFrame > 600) {
+    const SpritePtr sprite = it->second.sprite.lock();
+    const bool costly = sprite && static_cast<std::size_t>(sprite->Width()) *
+                                          static_cast<std::size_t>(sprite->Height()) * 4 >=
+                                      kCostlyToRead;
+    if (!sprite || (frame_ - it->second.lastFrame > 600 && !costly)) {
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
       continue;
