@@ -89,10 +89,11 @@ bool Touches(const SDL_FRect& dst, float degrees, const SDL_Rect& clip) {
 // pictures, a few at the canvas's.
 constexpr std::size_t kUnusedTextureBudget = 4 << 20;
 
-// A picture this big (the largest fruits) is read again only at the cost of decoding all of it, a
-// few MB at once in the middle of a game, when its shrunk texture comes back: its texture stays
-// within the budget instead of going after a while unused.
-constexpr std::size_t kCostlyToRead = 1 << 20;
+// A picture this big (a fruit from the fourth kind up, 0.4 to 3.4 MB decoded) is read again only by
+// decoding all of it, twice its size at once in the middle of a game, when its shrunk texture
+// comes back: its texture stays within the budget instead of going after a while unused. Texts
+// are painted, not read, and change often: they go as before.
+constexpr std::size_t kCostlyToRead = 256 << 10;
 
 }  // namespace
 
@@ -196,9 +197,10 @@ void SdlRenderer::FreeUnused() {
   std::size_t unusedBytes = 0;
   for (auto it = textures_.begin(); it != textures_.end();) {
     const SpritePtr sprite = it->second.sprite.lock();
-    const bool costly = sprite && static_cast<std::size_t>(sprite->Width()) *
-                                          static_cast<std::size_t>(sprite->Height()) * 4 >=
-                                      kCostlyToRead;
+    const bool costly = sprite && !sprite->PaintedWhereDrawn() &&
+                        static_cast<std::size_t>(sprite->Width()) *
+                                static_cast<std::size_t>(sprite->Height()) * 4 >=
+                            kCostlyToRead;
     if (!sprite || (frame_ - it->second.lastFrame > 600 && !costly)) {
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);

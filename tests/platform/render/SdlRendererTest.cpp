@@ -202,11 +202,13 @@ TEST(SdlRendererTest, TexturesNotDrawnAreKeptForAWhileWithinABudgetTheOnesUnused
   EXPECT_EQ(paints[1] + paints[2] + paints[3], 3);
   draw({sprites[0]});
   EXPECT_EQ(paints[0], 2);
-  // Ten seconds unused, and a small picture goes too; these, over a megabyte each, would be read
-  // whole again: they stay, within the budget.
+  // Ten seconds unused, and a small picture and a big text go too; these pictures, over a
+  // megabyte each, would be read whole again: they stay, within the budget.
   const SpritePtr small = Sprite::Create(Bitmap(100, 100, {10, 20, 30, 255}));
-  draw({small});
-  EXPECT_EQ(whole->TextureCount(), 4u);  // one of the big ones made room
+  const SpritePtr text = Sprite::Create(Bitmap(700, 100, {10, 20, 30, 255}));
+  text->SetPaintedWhereDrawn();
+  draw({small, text});
+  EXPECT_EQ(whole->TextureCount(), 5u);  // one of the big ones made room
   for (int frame = 0; frame < 601; ++frame) draw({});
   EXPECT_EQ(whole->TextureCount(), 3u);
   sprites.clear();
