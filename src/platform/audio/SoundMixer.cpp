@@ -187,9 +187,9 @@ std::shared_ptr<const PcmSound> SoundMixer::Load(SDL_RWops* wav, std::string* pr
   auto sound = std::make_shared<PcmSound>();
   const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
   const int frames = frameBytes > 0 ? static_cast<int>(bytes) / frameBytes : 0;
-  // Silence after the end pushes out the frames SDL's converter keeps back when it changes the
-  // rate; the sound is then cut to its own length.
-  const std::vector<Uint8> tail(static_cast<std::size_t>(1024 * frameBytes),
+  // Silence after the end pushes out what the converter keeps back; the sound is then cut to its
+  // own length.
+  const std::vector<Uint8> tail(static_cast<std::size_t>(kConverterTailFrames * frameBytes),
                                 spec.format == AUDIO_U8 ? 0x80 : 0);
   if (convert && SDL_AudioStreamPut(convert, data, frames * frameBytes) == 0 &&
       SDL_AudioStreamPut(convert, tail.data(), static_cast<int>(tail.size())) == 0 &&

@@ -11,10 +11,6 @@
 namespace zabo {
 namespace {
 
-// SDL's converter keeps back about the last 512 frames it was given when it changes the rate, even
-// when flushed; this much silence after the end pushes them out.
-constexpr int kTailFrames = 1024;
-
 std::uint32_t Le32(const std::uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
@@ -105,8 +101,8 @@ bool WavStream::Feed(bool loop) {
       if (SDL_RWseek(file_, dataStart_, RW_SEEK_SET) < 0) return false;
       readBytes_ = 0;
     } else if (!flushed_) {
-      const std::vector<std::uint8_t> tail(static_cast<std::size_t>(kTailFrames * frameBytes_),
-                                           silence_);
+      const std::vector<std::uint8_t> tail(
+          static_cast<std::size_t>(kConverterTailFrames * frameBytes_), silence_);
       SDL_AudioStreamPut(convert_, tail.data(), static_cast<int>(tail.size()));
       SDL_AudioStreamFlush(convert_);
       flushed_ = true;

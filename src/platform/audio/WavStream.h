@@ -12,6 +12,10 @@ namespace zabo {
 // How many frames `frames` at `rate` make at the mixer's rate.
 std::int64_t FramesAtMixRate(std::int64_t frames, int rate);
 
+// SDL's converter keeps back about the last 512 frames it was given when it changes the rate, even
+// when flushed; this much silence after the end pushes them out.
+constexpr int kConverterTailFrames = 1024;
+
 // A PCM WAV file read a block at a time and converted to the mixer's format (16-bit stereo at the
 // mixer's rate), so that a long tune is never held whole. Reads 8-, 16- and 32-bit integer and
 // 32-bit float samples, mono or stereo, at any rate.

@@ -17,6 +17,19 @@
 namespace zabo {
 namespace {
 
+// Pixels of random colour and alpha from `seed`, those where `clear` says so see-through.
+template <class Clear>
+Bitmap RandomPicture(int width, int height, std::uint32_t seed, Clear clear) {
+  Bitmap picture(width, height);
+  auto next = [&seed] {
+    return static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+  };
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      picture.At(x, y) = {next(), next(), next(), clear(x, y) ? std::uint8_t{0} : next()};
+  return picture;
+}
+
 TEST(BitmapTest, ShrunkAveragesTheAreaByAlphaAndClearPixelsKeepTheirColour) {
   Bitmap picture(4, 2, {255, 255, 255, 0});  // clear white on the right
   for (int y = 0; y < 2; ++y) {
@@ -39,14 +52,7 @@ TEST(BitmapTest, ShrunkAveragesTheAreaByAlphaAndClearPixelsKeepTheirColour) {
 // Halving (a 540-pixel window of the 1080-pixel canvas) takes a faster path with the same sums:
 // every pixel within one step of the alpha-weighted average, clear ones keeping their colour.
 TEST(BitmapTest, HalvingAgreesWithTheAlphaWeightedAverage) {
-  Bitmap picture(64, 48);
-  std::uint32_t seed = 12345;
-  auto next = [&seed] {
-    return static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
-  };
-  for (int y = 0; y < picture.Height(); ++y)
-    for (int x = 0; x < picture.Width(); ++x)
-      picture.At(x, y) = {next(), next(), next(), x < 8 ? std::uint8_t{0} : next()};
+  const Bitmap picture = RandomPicture(64, 48, 12345, [](int x, int) { return x < 8; });
   const Bitmap half = picture.Shrunk(32, 24);
   ASSERT_EQ(half.Width(), 32);
   for (int y = 0; y < 24; ++y)
@@ -76,14 +82,7 @@ TEST(BitmapTest, HalvingAgreesWithTheAlphaWeightedAverage) {
 TEST(BitmapTest, APictureShrunkAsItIsReadIsTheOneShrunkAfterReading) {
   test::TempFolder folder;
   const std::string path = (folder.Path() / "picture.png").string();
-  Bitmap picture(60, 40);
-  std::uint32_t seed = 777;
-  auto next = [&seed] {
-    return static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
-  };
-  for (int y = 0; y < picture.Height(); ++y)
-    for (int x = 0; x < picture.Width(); ++x)
-      picture.At(x, y) = {next(), next(), next(), y < 5 ? std::uint8_t{0} : next()};
+  const Bitmap picture = RandomPicture(60, 40, 777, [](int, int y) { return y < 5; });
   picture.SavePng(path);
   const Bitmap read = Bitmap::LoadPng(path);
   for (const auto& [w, h] : {std::pair{60, 40}, {30, 20}, {23, 17}, {1, 1}}) {
