@@ -128,6 +128,47 @@ void TurnPicture(const PixelRows& from, double degrees, bool flipX, bool flipY,
   }
 }
 
+PixelBox VisibleWhenTurned(const PixelRows& from, int alphaByte, double degrees, bool flipX,
+                           bool flipY, int intoWidth, int intoHeight, int atX, int atY) {
+  const int w = from.width, h = from.height;
+  if (w <= 0 || h <= 0) return {};
+  const float centreX = static_cast<float>(w) / 2.0f, centreY = static_cast<float>(h) / 2.0f;
+  double cosine = 1, sine = 0;
+  const Box box = TurnedBox(w, h, degrees, centreX, centreY, &cosine, &sine);
+  // TurnPicture samples the picture at R u + centre - 1/2 for the box pixel at u from the centre;
+  // a pixel of the picture is seen by the box pixels whose samples fall within a pixel of it. The
+  // turn is linear, so the extremes of a row's visible run are at its two ends.
+  double minX = HUGE_VAL, maxX = -HUGE_VAL, minY = HUGE_VAL, maxY = -HUGE_VAL;
+  auto reach = [&](int col, int row) {
+    const double sx = (flipX ? w - 1 - col : col) - centreX + 0.5;
+    const double sy = (flipY ? h - 1 - row : row) - centreY + 0.5;
+    const double x = cosine * sx + sine * sy + centreX - 0.5 - box.x;
+    const double y = -sine * sx + cosine * sy + centreY - 0.5 - box.y;
+    minX = std::min(minX, x), maxX = std::max(maxX, x);
+    minY = std::min(minY, y), maxY = std::max(maxY, y);
+  };
+  for (int row = 0; row < h; ++row) {
+    auto clear = [&](int col) { return PixelAt(from, col, row)[alphaByte] == 0; };
+    int first = 0, last = w - 1;
+    while (first < w && clear(first)) ++first;
+    if (first == w) continue;
+    while (clear(last)) --last;
+    reach(first, row);
+    reach(last, row);
+  }
+  if (minX > maxX) return {};
+  // A sample reaches a pixel on either side of the one it starts at and a flip mirrors about a
+  // pixel's edge rather than its centre: up to two pixels along each axis, which the turn makes
+  // up to 2.83 in the box.
+  constexpr int kSlack = 3;
+  const int x0 = std::max(0, atX + box.x + static_cast<int>(std::floor(minX)) - kSlack);
+  const int y0 = std::max(0, atY + box.y + static_cast<int>(std::floor(minY)) - kSlack);
+  const int x1 = std::min(intoWidth, atX + box.x + static_cast<int>(std::ceil(maxX)) + kSlack + 1);
+  const int y1 = std::min(intoHeight, atY + box.y + static_cast<int>(std::ceil(maxY)) + kSlack + 1);
+  if (x0 >= x1 || y0 >= y1) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 bool StretchPicture(const PixelRows& from, int x, int y, int width, int height,
                     const PixelRows& into) {
   if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > from.width ||

@@ -19,6 +19,18 @@ struct PixelRows {
 void TurnPicture(const PixelRows& from, double degrees, bool flipX, bool flipY,
                  const PixelRows& into, int atX, int atY);
 
+// A rectangle of pixels.
+struct PixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Where in `into` (`intoWidth` x `intoHeight`) TurnPicture, given the same arguments, can write a
+// pixel that is not fully clear: the rest of `into` keeps no more than clear pixels. Alpha is byte
+// `alphaByte` of each pixel. A little larger than the turned picture's visible part, never
+// smaller; empty when the whole picture is clear.
+PixelBox VisibleWhenTurned(const PixelRows& from, int alphaByte, double degrees, bool flipX,
+                           bool flipY, int intoWidth, int intoHeight, int atX, int atY);
+
 // The part of `from` at (`x`, `y`), `width` x `height`, brought to the whole of `into` as SDL's
 // software renderer brings a part or a scaled picture to size before it turns it (bilinear, for
 // pixels in SDL's ARGB8888). False when SDL cannot.

@@ -106,6 +106,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
               std::string(info.name) == "software";
+  int bits = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (SDL_PixelFormatEnumToMasks(format_, &bits, &r, &g, &b, &a) && bits == 32 && a != 0) {
+    int shift = 0;
+    while (!((a >> shift) & 1)) ++shift;
+    alphaByte_ = SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift / 8 : 3 - shift / 8;
+  }
   const std::vector<std::uint32_t> white(16, 0xFFFFFFFF);
   white_ = MakeTexture(renderer_, format_, 4, 4, white.data(), software_);
   // A window's scale is known before its first frame, in time for pictures prepared ahead.
@@ -395,7 +402,8 @@ void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const S
     const int bw = static_cast<int>(std::ceil(w * cs + h * sn)) + pad;
     const int bh = static_cast<int>(std::ceil(w * sn + h * cs)) + pad;
     const SDL_Rect at{(bw - w) / 2, (bh - h) / 2, w, h};
-    SDL_Texture* target = TurnHere(texture, src, at, angle, flip, bw, bh);
+    PixelBox kept{0, 0, bw, bh};
+    SDL_Texture* target = TurnHere(texture, src, at, angle, flip, bw, bh, &kept);
     if (!target) {
       target = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, bw, bh);
       if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
@@ -418,7 +426,7 @@ void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const S
       SDL_RenderSetClipRect(renderer_, &clip);
     }
     DropOtherSizes(key);
-    it = turned_.emplace(key, Turned{item.sprite, target, frame_, bw, bh}).first;
+    it = turned_.emplace(key, Turned{item.sprite, target, frame_, bw, bh, kept}).first;
   }
   Turned& turned = it->second;
   turned.lastFrame = frame_;
@@ -429,17 +437,19 @@ void SdlRenderer::DrawTurned(const DrawItem& item, SDL_Texture* texture, const S
   SDL_SetTextureBlendMode(turned.texture,
                           opaque && angle == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
-  const SDL_Rect out =
-      angle == 0 ? SDL_Rect{static_cast<int>(std::lround(dst.x)),
-                            static_cast<int>(std::lround(dst.y)), turned.width, turned.height}
-                 : SDL_Rect{static_cast<int>(std::lround(cx - turned.width / 2.0f)),
-                            static_cast<int>(std::lround(cy - turned.height / 2.0f)), turned.width,
-                            turned.height};
+  const SDL_Point corner =
+      angle == 0
+          ? SDL_Point{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y))}
+          : SDL_Point{static_cast<int>(std::lround(cx - turned.width / 2.0f)),
+                      static_cast<int>(std::lround(cy - turned.height / 2.0f))};
+  const SDL_Rect out{corner.x + turned.kept.x, corner.y + turned.kept.y, turned.kept.w,
+                     turned.kept.h};
   SDL_RenderCopy(renderer_, turned.texture, nullptr, &out);
 }
 
 SDL_Texture* SdlRenderer::TurnHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& at,
-                                   int halfDegrees, int flip, int width, int height) {
+                                   int halfDegrees, int flip, int width, int height,
+                                   PixelBox* kept) {
   Uint32 format = 0;
   int access = 0, w = 0, h = 0;
   // SDL copies an upright, unflipped picture without turning it, and without temporaries.
@@ -450,21 +460,9 @@ SDL_Texture* SdlRenderer::TurnHere(SDL_Texture* texture, const SDL_Rect& src, co
   // A part of a picture, or one drawn bigger or smaller, is first brought to size as SDL does,
   // in pixels of SDL's own order.
   if (!whole && format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
-  SDL_Texture* target =
-      SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (!target) return nullptr;
   void* from = nullptr;
-  void* into = nullptr;
-  int fromPitch = 0, intoPitch = 0;
-  if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0) {
-    SDL_DestroyTexture(target);
-    return nullptr;
-  }
-  if (SDL_LockTexture(target, nullptr, &into, &intoPitch) != 0) {
-    SDL_UnlockTexture(texture);
-    SDL_DestroyTexture(target);
-    return nullptr;
-  }
+  int fromPitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &from, &fromPitch) != 0) return nullptr;
   PixelRows picture{static_cast<std::uint8_t*>(from), w, h, fromPitch};
   bool ready = true;
   if (!whole) {
@@ -473,20 +471,35 @@ SDL_Texture* SdlRenderer::TurnHere(SDL_Texture* texture, const SDL_Rect& src, co
     ready = StretchPicture(picture, src.x, src.y, src.w, src.h, sized);
     picture = sized;
   }
-  if (ready) {
-    std::memset(into, 0, static_cast<std::size_t>(intoPitch) * static_cast<std::size_t>(height));
-    TurnPicture(picture, halfDegrees / 2.0, (flip & SDL_FLIP_HORIZONTAL) != 0,
-                (flip & SDL_FLIP_VERTICAL) != 0,
-                {static_cast<std::uint8_t*>(into), width, height, intoPitch}, at.x, at.y);
+  const double degrees = halfDegrees / 2.0;
+  const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+  // A turned round piece leaves the corners of its box clear, about a third of it at 45 degrees:
+  // only the part where it shows is kept. Clear pixels change nothing where they are blended.
+  PixelBox part{0, 0, width, height};
+  if (ready && halfDegrees != 0 && alphaByte_ >= 0) {
+    part = VisibleWhenTurned(picture, alphaByte_, degrees, flipX, flipY, width, height, at.x, at.y);
+    if (part.w == 0) part = {0, 0, 1, 1};
   }
-  SDL_UnlockTexture(target);
+  SDL_Texture* target =
+      ready ? SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, part.w, part.h)
+            : nullptr;
+  void* into = nullptr;
+  int intoPitch = 0;
+  if (target && SDL_LockTexture(target, nullptr, &into, &intoPitch) != 0) {
+    SDL_DestroyTexture(target);
+    target = nullptr;
+  }
+  if (target) {
+    std::memset(into, 0, static_cast<std::size_t>(intoPitch) * static_cast<std::size_t>(part.h));
+    TurnPicture(picture, degrees, flipX, flipY,
+                {static_cast<std::uint8_t*>(into), part.w, part.h, intoPitch}, at.x - part.x,
+                at.y - part.y);
+    SDL_UnlockTexture(target);
+    *kept = part;
+  }
   SDL_UnlockTexture(texture);
   // A rare big one does not keep its room.
   if (sized_.size() > kSizedKept) std::vector<std::uint8_t>().swap(sized_);
-  if (!ready) {
-    SDL_DestroyTexture(target);
-    return nullptr;
-  }
   return target;
 }
 

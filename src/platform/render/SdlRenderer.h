@@ -10,6 +10,7 @@
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Letterbox.h"
+#include "platform/render/PictureTurn.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -66,9 +67,10 @@ class SdlRenderer {
   // The turned (or flipped, or scaled) copy of a streaming texture's part `src`, made by the game
   // in a new texture of `width` x `height` with the upright picture at `at`: the pixels SDL's
   // turn gives, without the three or four temporary pictures of the turned size it makes (a few
-  // MB at once for a big piece). Null when SDL has to do it.
+  // MB at once for a big piece). The texture holds only the part of the box where the picture
+  // shows, `kept`. Null when SDL has to do it.
   SDL_Texture* TurnHere(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& at,
-                        int halfDegrees, int flip, int width, int height);
+                        int halfDegrees, int flip, int width, int height, PixelBox* kept);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;
@@ -94,7 +96,8 @@ class SdlRenderer {
     std::weak_ptr<Sprite> sprite;
     SDL_Texture* texture;
     std::uint64_t lastFrame;
-    int width, height;
+    int width, height;  // of the box the turned picture is in
+    PixelBox kept;      // the part of the box in the texture
   };
   std::map<TurnedKey, Turned> turned_;  // software renderer only
   std::map<TurnedKey, Turned>::iterator NearestTurn(const TurnedKey& key);
@@ -108,6 +111,7 @@ class SdlRenderer {
   static constexpr std::size_t kSizedKept = 256 * 1024;
   int turnsThisFrame_ = 0;
   bool software_ = false;
+  int alphaByte_ = -1;  // where alpha is in a pixel of format_ in memory, if it has one
   SDL_Texture* white_ = nullptr;
   std::uint64_t frame_ = 0;
 };

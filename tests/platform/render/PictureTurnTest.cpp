@@ -109,6 +109,69 @@ TEST(PictureTurnTest, APartOrAScaledPictureIsBroughtToSizeAsSdlDoes) {
                               {reinterpret_cast<std::uint8_t*>(small.data()), 2, 2, 8}));
 }
 
+// Outside the part it names, a turned picture has only clear pixels: for pictures with clear
+// margins, stray pixels in their corners, and none at all, at any turn and flip. Of a round
+// piece at 45 degrees it keeps much less than the box.
+TEST(PictureTurnTest, TheVisiblePartHoldsEveryPixelThatIsNotClear) {
+  constexpr int kAlphaByte = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;  // of ARGB8888 in memory
+  std::mt19937 random(5);
+  auto disc = [&](int w, int h) {
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const float dx = x + 0.5f - w / 2.0f, dy = y + 0.5f - h / 2.0f;
+        const bool inside = dx * dx + dy * dy < (w / 2.0f - 2) * (h / 2.0f - 2);
+        picture[y * w + x] = inside ? random() | 0x01000000u : random() & 0x00FFFFFFu;
+      }
+    return picture;
+  };
+  auto corners = [&](int w, int h) {
+    std::vector<std::uint32_t> picture(static_cast<std::size_t>(w) * h, 0x00FFFFFFu);
+    picture.front() = picture.back() = 0x01FFFFFFu;
+    picture[w - 1] = 0xFF000000u;
+    return picture;
+  };
+  const struct { int w, h; } sizes[] = {{1, 1}, {9, 5}, {40, 23}, {64, 64}};
+  const double angles[] = {0.5, 12.5, 45, 90, 135, 180, 300.5, -30};
+  for (const auto& size : sizes)
+    for (const auto& picture : {disc(size.w, size.h), corners(size.w, size.h),
+                                std::vector<std::uint32_t>(size.w * size.h, 0x00FFFFFFu)})
+      for (double degrees : angles)
+        for (int flip = 0; flip < 4; ++flip) {
+          const int bw = size.w + size.h + 3, bh = size.w + size.h + 1;
+          const int atX = (bw - size.w) / 2 + (flip == 3 ? 9 : 0), atY = (bh - size.h) / 2;
+          auto* from = reinterpret_cast<std::uint8_t*>(const_cast<std::uint32_t*>(picture.data()));
+          std::vector<std::uint32_t> turned(static_cast<std::size_t>(bw) * bh, 0);
+          TurnPicture({from, size.w, size.h, size.w * 4}, degrees, flip & 1, flip & 2,
+                      {reinterpret_cast<std::uint8_t*>(turned.data()), bw, bh, bw * 4}, atX, atY);
+          const PixelBox part = VisibleWhenTurned({from, size.w, size.h, size.w * 4}, kAlphaByte,
+                                                  degrees, flip & 1, flip & 2, bw, bh, atX, atY);
+          ASSERT_TRUE(part.x >= 0 && part.y >= 0 && part.x + part.w <= bw && part.y + part.h <= bh);
+          for (int y = 0; y < bh; ++y)
+            for (int x = 0; x < bw; ++x) {
+              const bool in =
+                  x >= part.x && y >= part.y && x < part.x + part.w && y < part.y + part.h;
+              if (in) continue;
+              ASSERT_EQ(turned[y * bw + x] >> 24, 0u)
+                  << size.w << "x" << size.h << " at " << degrees << " flip " << flip << ": pixel "
+                  << x << "," << y << " outside " << part.x << "," << part.y << " " << part.w << "x"
+                  << part.h;
+            }
+        }
+  const auto round = disc(64, 64);
+  auto* from = reinterpret_cast<std::uint8_t*>(const_cast<std::uint32_t*>(round.data()));
+  const PixelBox part =
+      VisibleWhenTurned({from, 64, 64, 64 * 4}, kAlphaByte, 45, false, false, 94, 94, 15, 15);
+  EXPECT_LT(part.w * part.h, 94 * 94 * 6 / 10);
+  const std::vector<std::uint32_t> clear(64 * 64, 0x00FFFFFFu);
+  EXPECT_EQ(
+      VisibleWhenTurned({reinterpret_cast<std::uint8_t*>(const_cast<std::uint32_t*>(clear.data())),
+                         64, 64, 64 * 4},
+                        kAlphaByte, 45, false, false, 94, 94, 15, 15)
+          .w,
+      0);
+}
+
 // A turned picture larger than its target is cut at the target's edges, never written past them.
 TEST(PictureTurnTest, WritesOnlyInsideTheTarget) {
   std::vector<std::uint32_t> picture(30 * 30, 0xFFFFFFFF);
