@@ -230,6 +230,23 @@ void SdlRenderer::FreeUnused() {
   }
 }
 
+void SdlRenderer::DropTurnedOutOf(const DrawList& list) {
+  if (turned_.empty()) return;
+  std::vector<std::uint64_t> shown;
+  shown.reserve(list.items.size());
+  for (const DrawItem& item : list.items)
+    if (item.sprite) shown.push_back(item.sprite->Id());
+  std::sort(shown.begin(), shown.end());
+  for (auto it = turned_.begin(); it != turned_.end();) {
+    if (!std::binary_search(shown.begin(), shown.end(), it->first.sprite)) {
+      SDL_DestroyTexture(it->second.texture);
+      it = turned_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void SdlRenderer::ReadPicturesAhead(const DrawList& list) {
   if constexpr (!kThreads) return;
   // A new screen's pictures are read from their files (or painted) side by side rather than one
@@ -269,6 +286,7 @@ void SdlRenderer::Draw(const DrawList& list) {
   box_ = Letterbox::Fit(OutputSize());
   if (!surface_) Sprite::ShownScale(box_.scale);
   turnsThisFrame_ = 0;
+  DropTurnedOutOf(list);
   ReadPicturesAhead(list);
   ++frame_;
   // The bars: a deeper shade of the background, so the canvas reads as the screen.

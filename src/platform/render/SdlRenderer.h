@@ -47,6 +47,10 @@ class SdlRenderer {
 
  private:
   void ReadPicturesAhead(const DrawList& list);
+  // The turned copies of pictures this frame does not draw go before it reads any: when a screen
+  // gives way to the next, the old one's pieces (a few MB of copies) are not kept beside the new
+  // one's pictures while they are read.
+  void DropTurnedOutOf(const DrawList& list);
   float TextureScale(const Sprite& sprite) const;
   static const Bitmap& PictureAt(const Sprite& sprite, float scale);
   // A picture's pixels as its texture takes them: at the texture's scale, in the renderer's
