@@ -58,6 +58,8 @@ void BakeWhatTheScreensMake() {
       engine.Run(3);
     }
     engine.Run(60 * 60 * 30);  // a bot game takes a few minutes of game time
+    // Whichever fruits a new player's collection shows locked, a later one shows the others.
+    for (int kind = 1; kind <= zabo::FruitArt::kKinds; ++kind) zabo::FruitArt::Silhouette(kind);
     zabo::BakedArt::SaveAsked();
     engine.Shutdown();
   }

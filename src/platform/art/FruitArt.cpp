@@ -568,20 +568,25 @@ SpritePtr FruitArt::Silhouette(int kind) {
   static std::array<SpritePtr, kKinds> cache;
   SpritePtr& sprite = cache[kind - 1];
   constexpr int kSize = 256;
+  // Baked like the screens' pictures: painted here, each would hold a painter of 1 MB, four at
+  // once when a collection page of locked fruits is read.
   if (!sprite)
-    sprite = Sprite::Lazy(
-        kSize, kSize,
-        [kind, r = kSize / 2.0f / look.margin] {
-          // Screen y grows downwards, the outline's upwards.
-          std::vector<Vec2> body;
-          for (const Vec2& v : Outline(kind))
-            body.push_back({kSize / 2 + v.x * r, kSize / 2 - v.y * r});
-          Painter painter(kSize, kSize);
-          painter.FillColor([&](float x, float y) { return shape::Polygon(x, y, body); },
-                            Color::White());
-          return painter.Finish();
-        },
-        100, {0.5f, 0.5f}, {}, "Silhouette " + std::to_string(kind));
+    sprite = BakedArt::Made(
+        "silhouette " + std::to_string(kind), [kind, r = kSize / 2.0f / look.margin] {
+          return Sprite::Lazy(
+              kSize, kSize,
+              [kind, r] {
+                // Screen y grows downwards, the outline's upwards.
+                std::vector<Vec2> body;
+                for (const Vec2& v : Outline(kind))
+                  body.push_back({kSize / 2 + v.x * r, kSize / 2 - v.y * r});
+                Painter painter(kSize, kSize);
+                painter.FillColor([&](float x, float y) { return shape::Polygon(x, y, body); },
+                                  Color::White());
+                return painter.Finish();
+              },
+              100, {0.5f, 0.5f}, {}, "Silhouette " + std::to_string(kind));
+        });
   return sprite;
 }
 
