@@ -8,12 +8,14 @@ renderer it picks there by itself (SDL_FRAMEBUFFER_ACCELERATION is left to the g
 `--autoplay --games GAMES --seed 1` in a fresh data folder. Windowed frames are paced at 60 per
 second, so a game takes about two minutes of real time. At each "Game N ended" line of its log the
 process's resident memory (VmRSS) and its peak so far (VmHWM) are read from /proc. The bare
-program (bench/bare/bare_sdl.cpp) runs once in the same run for its peak. Printed: the figures
-after each game, the final peak against the peak after game 1 (flat means at most 1.10) and the
-final peak against the bare program's.
+program (bench/bare/bare_sdl.cpp) runs five times in the same run, for the median of its peaks
+(one start alone was seen anywhere from 13.6 to 14.7 MiB). Printed: the figures after each game,
+the final peak against the peak after game 1 (flat means at most 1.10) and the final peak against
+the bare program's.
 """
 import os
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -51,8 +53,9 @@ def main():
     games = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     base = {k: v for k, v in os.environ.items() if k != "SDL_FRAMEBUFFER_ACCELERATION"}
     base.update(SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-    bare = bare_peak(build, dict(base, SDL_FRAMEBUFFER_ACCELERATION="0"))
-    print(f"bare: {bare:.1f} MiB peak", flush=True)
+    bare_env = dict(base, SDL_FRAMEBUFFER_ACCELERATION="0")
+    bare = statistics.median(bare_peak(build, bare_env) for _ in range(5))
+    print(f"bare: {bare:.1f} MiB peak (median of 5)", flush=True)
 
     ended = re.compile(r"Game (\d+) ended")
     with tempfile.TemporaryDirectory() as data:
