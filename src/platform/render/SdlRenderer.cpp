@@ -106,12 +106,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
               std::string(info.name) == "software";
-  int bits = 0;
-  Uint32 r = 0, g = 0, b = 0, a = 0;
-  if (SDL_PixelFormatEnumToMasks(format_, &bits, &r, &g, &b, &a) && bits == 32 && a != 0) {
-    int shift = 0;
-    while (!((a >> shift) & 1)) ++shift;
-    alphaByte_ = SDL_BYTEORDER == SDL_LIL_ENDIAN ? shift / 8 : 3 - shift / 8;
+  if (SDL_PixelFormat* pixel = SDL_AllocFormat(format_)) {
+    if (pixel->BytesPerPixel == 4 && pixel->Amask != 0)
+      alphaByte_ = SDL_BYTEORDER == SDL_LIL_ENDIAN ? pixel->Ashift / 8 : 3 - pixel->Ashift / 8;
+    SDL_FreeFormat(pixel);
   }
   const std::vector<std::uint32_t> white(16, 0xFFFFFFFF);
   white_ = MakeTexture(renderer_, format_, 4, 4, white.data(), software_);
