@@ -282,7 +282,9 @@ TEST_F(WebClientTest, FramesGoOnWhileAPictureDecodes) {
   EXPECT_TRUE(received->Ok()) << received->error;
   ASSERT_TRUE(received->image);
   EXPECT_EQ(received->image->Pixel(1, 1), 0xFAFBFCFDu);
-  EXPECT_GT(framesAtAnswer, framesAtDecode + 50);
+  // The answer can be taken up in the very first frame after the release, which still counts as
+  // frame framesAtDecode + 50: the count moves at the end of a frame.
+  EXPECT_GE(framesAtAnswer, framesAtDecode + 50);
   EXPECT_NE(watch.thread, std::this_thread::get_id());
 }
 
@@ -370,8 +372,9 @@ TEST_F(WebClientTest, FramesGoOnWhileASlowAnswerIsAwaited) {
   EXPECT_TRUE(received->Ok()) << received->error;
   EXPECT_EQ(received->body, "{\"is_open\":\"1\"}");
   EXPECT_GE(std::chrono::steady_clock::now() - started, 300ms);
-  // At 1 ms a frame the loop ran well over a hundred frames during the wait.
-  EXPECT_GT(framesAtAnswer, 100);
+  // A loop that waited on the answer would have seen it within a frame or two; one that went on
+  // ran many frames meanwhile, even on a busy machine where a frame's 1 ms sleep takes longer.
+  EXPECT_GT(framesAtAnswer, 10);
 }
 
 TEST_F(WebClientTest, CancelledRequestsEndWithANetworkError) {
