@@ -79,6 +79,16 @@ Registry& TheRegistry() {
   return registry;
 }
 
+// The file of the baked picture `name`, unless there is none or the baker is painting: the baker
+// paints everything afresh, whatever an earlier build left in the folder.
+std::optional<std::filesystem::path> BakedFile(const std::string& folder, const std::string& name) {
+  if (g_paintAlways) return std::nullopt;
+  std::filesystem::path path = std::filesystem::path(folder) / (name + ".png");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  return path;
+}
+
 }  // namespace
 
 std::string BakedArt::Folder() {
@@ -100,14 +110,12 @@ Bitmap BakedArt::LoadOr(const std::string& name, int width, int height,
 
 Bitmap BakedArt::LoadOr(const std::string& folder, const std::string& name, int width, int height,
                         const std::function<Bitmap()>& paint) {
-  if (g_paintAlways) return paint();
-  const std::filesystem::path path = std::filesystem::path(folder) / (name + ".png");
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return paint();
+  const auto path = BakedFile(folder, name);
+  if (!path) return paint();
   try {
-    Bitmap baked = Bitmap::LoadPng(path.string());
+    Bitmap baked = Bitmap::LoadPng(path->string());
     if (baked.Width() == width && baked.Height() == height) return baked;
-    Log::Warning("The baked picture " + path.string() + " has another size; painting it");
+    Log::Warning("The baked picture " + path->string() + " has another size; painting it");
   } catch (const std::exception& e) {
     Log::Warning(std::string(e.what()) + "; painting it");
   }
@@ -122,11 +130,9 @@ Bitmap BakedArt::LoadShrunkOr(const std::string& name, int width, int height, in
 Bitmap BakedArt::LoadShrunkOr(const std::string& folder, const std::string& name, int width,
                               int height, int shrunkWidth, int shrunkHeight,
                               const std::function<Bitmap()>& paint) {
-  const std::filesystem::path path = std::filesystem::path(folder) / (name + ".png");
-  std::error_code ec;
-  if (!g_paintAlways && std::filesystem::is_regular_file(path, ec)) {
+  if (const auto path = BakedFile(folder, name)) {
     try {
-      return Bitmap::LoadPngShrunk(path.string(), width, height, shrunkWidth, shrunkHeight);
+      return Bitmap::LoadPngShrunk(path->string(), width, height, shrunkWidth, shrunkHeight);
     } catch (const std::exception& e) {
       Log::Warning(std::string(e.what()) + "; painting it");
     }
