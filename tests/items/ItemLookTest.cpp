@@ -17,7 +17,7 @@ namespace {
 
 // Renders the item menu and the item detail dialog offscreen in English and Japanese, and checks
 // that every text on them fits its box without being clipped.
-// ZABO_KEEP_SCREENSHOT=DIR keeps the pictures (item-menu-English.png, ...) for a look.
+// ZABO_KEEP_SCREENSHOT=DIR keeps the pictures (item-slots-English.png, ...) for a look.
 class ItemLookTest : public ItemSceneTest, public ::testing::WithParamInterface<const char*> {
  protected:
   ItemLookTest() {
@@ -41,7 +41,7 @@ TEST_P(ItemLookTest, TheMenuShowsItsSlotsAndEveryTextFits) {
   Inventory().AddItem(3, 3);
   ASSERT_TRUE(User().UseItem(3));  // one slot used up in this game
   Menu().Show();
-  const Bitmap image = Capture("item-menu");
+  const Bitmap image = Capture("item-slots");
   ASSERT_EQ(image.Width(), 1080);
   EXPECT_TRUE(OffWhite(image.At(540, 960 - 470)));  // the panel, between title and slots
   EXPECT_FALSE(OffWhite(image.At(540, 40)));        // the field behind is dimmed
