@@ -12,6 +12,12 @@ program (bench/bare/bare_sdl.cpp) runs five times in the same run, for the media
 (one start alone was seen anywhere from 13.6 to 14.7 MiB). Printed: the figures after each game,
 the final peak against the peak after game 1 (flat means at most 1.10) and the final peak against
 the bare program's.
+
+"After game 1" is read when the title is back after it, that is once the game's own end has run
+its course: its game over, results, ad and reward. The line that says a game ended comes at the
+moment it stops, and the memory its end takes up arrives within a fraction of a second on either
+side of that line, so a peak read there includes it in some runs and not in others. That reading
+is printed too, with the final peak against it.
 """
 import os
 import re
@@ -58,6 +64,7 @@ def main():
     print(f"bare: {bare:.1f} MiB peak (median of 5)", flush=True)
 
     ended = re.compile(r"Game (\d+) ended")
+    title = re.compile(r"Start launch_count=")
     with tempfile.TemporaryDirectory() as data:
         command = [os.path.join(build, "src", "zabo"), "--autoplay", "--games", str(games),
                    "--seed", "1", "--data-dir", data]
@@ -65,7 +72,15 @@ def main():
         game = subprocess.Popen(command, env=base, stdout=subprocess.PIPE,
                                 stderr=subprocess.STDOUT, text=True, bufsize=1)
         after = []  # (game, rss, hwm) read at the end of each game
+        first_over = None  # the peak once the title is back after game 1
         for line in game.stdout:
+            if len(after) == 1 and first_over is None and title.search(line):
+                try:
+                    first_over = status_mib(game.pid)[1]
+                except (FileNotFoundError, KeyError):
+                    break
+                print(f"title back after game 1: {first_over:6.1f} MiB peak so far", flush=True)
+                continue
             m = ended.search(line)
             if not m:
                 continue
@@ -81,9 +96,11 @@ def main():
         raise SystemExit(f"{command[0]} exited with {code}")
     if not after:
         raise SystemExit("no game ended")
-    first, last = after[0][2], after[-1][2]
+    stopped, last = after[0][2], after[-1][2]
+    first = first_over if first_over is not None else stopped
     print(f"peak after {len(after)} games {last:.1f} MiB; after game 1 {first:.1f} MiB: "
           f"{last / first:.3f}x; to the bare program {last / bare:.2f}x")
+    print(f"(as game 1 stopped {stopped:.1f} MiB: {last / stopped:.3f}x)")
 
 
 if __name__ == "__main__":
