@@ -64,7 +64,7 @@ def main():
     print(f"bare: {bare:.1f} MiB peak (median of 5)", flush=True)
 
     ended = re.compile(r"Game (\d+) ended")
-    title = re.compile(r"Start launch_count=")
+    title = re.compile(r"Start launch_count=")  # the house-ad check logs it as the title starts
     with tempfile.TemporaryDirectory() as data:
         command = [os.path.join(build, "src", "zabo"), "--autoplay", "--games", str(games),
                    "--seed", "1", "--data-dir", data]
