@@ -10,9 +10,10 @@
 #include <string>
 
 #include "app/ZaboProjectInstaller.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
-#include "platform/SimulatedAdNetwork.h"
+#include "helpers/SimulatedPlatform.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -22,7 +23,6 @@
 #include "play/PlayTags.h"
 #include "scenes/MainSceneData.h"
 #include "scenes/PlayFieldLayout.h"
-#include "support/SimulatedPlatform.h"
 
 namespace zabo::bench {
 

@@ -51,25 +51,25 @@
 #include <vector>
 
 #include "SettledField.h"
-#include "app/GameSetup.h"
 #include "app/ZaboProjectInstaller.h"
-#include "platform/Engine.h"
+#include "helpers/SimulatedPlatform.h"
+#include "helpers/TempFolder.h"
 #include "platform/Log.h"
-#include "platform/PlatformServices.h"
-#include "platform/SaveFile.h"
-#include "platform/SceneObject.h"
-#include "platform/SimulatedAdNetwork.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/PolygonCollider.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/system/PlatformServices.h"
 #include "play/BreadController.h"
 #include "play/MainManager.h"
 #include "play/PlayTags.h"
+#include "run/GameSetup.h"
 #include "scenes/MainSceneData.h"
 #include "scenes/PlayFieldLayout.h"
-#include "support/SimulatedPlatform.h"
-#include "support/TempFolder.h"
 
 namespace {
 

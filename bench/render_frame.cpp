@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "SettledField.h"
+#include "content/FruitArt.h"
 #include "platform/Log.h"
-#include "platform/art/FruitArt.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/FontLibrary.h"

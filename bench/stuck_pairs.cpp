@@ -25,16 +25,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/GameSetup.h"
-#include "platform/Engine.h"
+#include "helpers/TempFolder.h"
 #include "platform/Log.h"
-#include "platform/PlatformServices.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PolygonCollider.h"
+#include "platform/system/PlatformServices.h"
 #include "play/BreadController.h"
 #include "play/MainManager.h"
-#include "support/TempFolder.h"
+#include "run/GameSetup.h"
 
 namespace {
 

@@ -23,12 +23,12 @@
 #include <string>
 #include <thread>
 
-#include "platform/ImageHeader.h"
-#include "platform/WebClient.h"
+#include "helpers/PictureBytes.h"
+#include "helpers/TempFolder.h"
+#include "helpers/TestHttpServer.h"
+#include "platform/image/ImageHeader.h"
+#include "platform/net/WebClient.h"
 #include "platform/render/Bitmap.h"
-#include "support/PictureBytes.h"
-#include "support/TempFolder.h"
-#include "support/TestHttpServer.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-# The web client's requests (src/platform/web/WebClient.cpp), kept in no cache of their own, for
+# The web client's requests (src/platform/net/WebClientBrowser.cpp), kept in no cache of their own, for
 # every program that links the platform library.
 add_link_options(-sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0)
 

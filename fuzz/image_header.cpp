@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "platform/ImageHeader.h"
+#include "platform/image/ImageHeader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto claim = zabo::ReadImageSize(std::span<const unsigned char>(data, size));

@@ -15,10 +15,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/DateTime.h"
-#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
-#include "platform/SaveFile.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/system/DateTime.h"
 #include "save/SaveDataManager.h"
 
 namespace {

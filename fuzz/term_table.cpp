@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/system/Localization.h"
 
 namespace {
 

@@ -5,19 +5,20 @@
 #include <variant>
 
 #include "app/ApplicationVersionView.h"
-#include "app/CommandLine.h"
-#include "app/GameSetup.h"
-#include "app/ReplaySession.h"
-#include "platform/DataFolder.h"
-#include "platform/DataFolderLock.h"
-#include "platform/Engine.h"
-#include "platform/FrameLoop.h"
+#include "content/GameContent.h"
 #include "platform/Log.h"
-#include "platform/PlatformServices.h"
 #include "platform/Presentation.h"
-#include "platform/QuitSignals.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/render/SdlFrontend.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/DataFolderLock.h"
+#include "platform/system/PlatformServices.h"
+#include "platform/system/QuitSignals.h"
 #include "platform/ui/FontLibrary.h"
+#include "run/CommandLine.h"
+#include "run/GameSetup.h"
+#include "run/ReplaySession.h"
 #include "sim/SimCommand.h"
 
 int main(int argc, char** argv) {
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
   look.screenshot = o.screenshot;
   look.frames = o.frames;
   try {
-    session->presentation = std::make_unique<zabo::Presentation>(engine, look);
+    session->presentation =
+        std::make_unique<zabo::Presentation>(engine, look, zabo::GameContent::ForPresentation());
   } catch (const zabo::NoDisplayError& e) {
     std::cerr << "zabo: cannot open a window: " << e.what() << "\n"
               << "zabo: there seems to be no display; run with --headless to play without a window"

@@ -1,6 +1,6 @@
 #include "ads/AdMobBanner.h"
 
-#include "platform/AdSdk.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/render/Rect.h"
 
 namespace zabo {

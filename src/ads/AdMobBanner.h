@@ -5,8 +5,8 @@
 
 #include "ads/AdMobConstants.h"
 #include "app/SceneSingleton.h"
-#include "platform/AdSdk.h"
-#include "platform/Container.h"
+#include "platform/ads/AdSdk.h"
+#include "platform/engine/Container.h"
 
 namespace zabo {
 

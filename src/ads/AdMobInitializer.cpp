@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "platform/AdSdk.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ads/AdSdk.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 namespace {

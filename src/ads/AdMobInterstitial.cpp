@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/AdSdk.h"
 #include "platform/Log.h"
+#include "platform/ads/AdSdk.h"
 
 namespace zabo {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "ads/AdMobConstants.h"
-#include "platform/AdSdk.h"
-#include "platform/Component.h"
-#include "platform/Container.h"
-#include "platform/Event.h"
+#include "platform/ads/AdSdk.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Container.h"
+#include "platform/engine/Event.h"
 
 namespace zabo {
 

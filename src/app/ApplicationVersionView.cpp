@@ -2,7 +2,7 @@
 
 #include "ads/AdMobConstants.h"
 #include "app/GameConstants.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 
 namespace zabo {

@@ -1,7 +1,7 @@
 #include "app/BackLayer.h"
 
 #include "app/BackStack.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 
 namespace zabo {

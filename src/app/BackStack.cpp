@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/BackLayer.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/SceneSingleton.h"
-#include "platform/Ref.h"
+#include "platform/engine/Ref.h"
 
 namespace zabo {
 

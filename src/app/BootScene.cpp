@@ -3,8 +3,8 @@
 #include <regex>
 
 #include "ads/AdMobBanner.h"
-#include "platform/Engine.h"
-#include "platform/SystemServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/system/SystemServices.h"
 
 namespace zabo {
 

@@ -5,8 +5,8 @@
 
 #include "app/BackLayer.h"
 #include "app/DialogView.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 

@@ -1,7 +1,7 @@
 #include "app/Localize.h"
 
-#include "platform/Engine.h"
-#include "platform/SystemServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/system/SystemServices.h"
 
 namespace zabo {
 

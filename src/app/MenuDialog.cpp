@@ -1,6 +1,6 @@
 #include "app/MenuDialog.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 
 namespace zabo {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/GameSettings.h"
-#include "platform/Component.h"
-#include "platform/Container.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Container.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
 
 namespace zabo {
 

@@ -5,9 +5,9 @@
 #include <mutex>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 
 namespace zabo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Container.h"
+#include "platform/engine/Container.h"
 
 namespace zabo {
 

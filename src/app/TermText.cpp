@@ -1,7 +1,7 @@
 #include "app/TermText.h"
 
-#include "platform/Engine.h"
-#include "platform/Localization.h"
+#include "platform/engine/Engine.h"
+#include "platform/system/Localization.h"
 
 namespace zabo {
 

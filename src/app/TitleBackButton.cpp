@@ -1,7 +1,7 @@
 #include "app/TitleBackButton.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 
 namespace zabo {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BackLayer.h"
-#include "platform/Ref.h"
+#include "platform/engine/Ref.h"
 
 namespace zabo {
 

@@ -1,6 +1,6 @@
 #include "app/TitleBackKey.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 

@@ -2,7 +2,7 @@
 
 #include "app/MenuDialog.h"
 #include "app/TitleView.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 
 namespace zabo {
 namespace {

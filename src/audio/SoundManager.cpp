@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "audio/InvalidArgumentError.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 
 namespace zabo {

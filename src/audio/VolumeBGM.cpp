@@ -2,7 +2,7 @@
 
 #include "audio/AudioManager.h"
 #include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Slider.h"
 
 namespace zabo {

@@ -8,7 +8,7 @@
 #include "collection/LevelupDialogPresenter.h"
 #include "collection/PlayerData.h"
 #include "collection/ShopUseCase.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 

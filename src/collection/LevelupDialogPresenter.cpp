@@ -1,7 +1,7 @@
 #include "collection/LevelupDialogPresenter.h"
 
 #include "collection/LevelupDialogView.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "save/SaveDataManager.h"
 
 namespace zabo {

@@ -2,7 +2,7 @@
 
 #include "debug/DebugItemView.h"
 #include "items/Player.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace zabo {
 

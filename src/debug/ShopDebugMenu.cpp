@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "save/SaveDataManager.h"
 #include "store/StorePresenter.h"

@@ -2,7 +2,7 @@
 
 #include "app/GameSettings.h"
 #include "items/ItemMenuPresenter.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 
 namespace zabo {

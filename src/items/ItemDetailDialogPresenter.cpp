@@ -6,8 +6,8 @@
 #include "items/ItemDetailDialogView.h"
 #include "items/ItemMaster.h"
 #include "items/ItemUser.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Sprite.h"
 
 namespace zabo {

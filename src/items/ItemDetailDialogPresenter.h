@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Container.h"
-#include "platform/Ref.h"
-#include "platform/Subject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Container.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Subject.h"
 
 namespace zabo {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Container.h"
+#include "platform/engine/Container.h"
 
 namespace zabo {
 

@@ -7,7 +7,7 @@
 #include "items/ItemUsageInformation.h"
 #include "items/ItemUser.h"
 #include "items/Player.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace zabo {
 namespace {

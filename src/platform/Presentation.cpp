@@ -6,49 +6,44 @@
 #include <cctype>
 #include <filesystem>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/SimulatedAdScreen.h"
-#include "platform/Threading.h"
-#include "platform/art/FruitArt.h"
-#include "platform/art/ItemArt.h"
-#include "platform/art/UiArt.h"
+#include "platform/ads/SimulatedAdScreen.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/GameSounds.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SdlFrontend.h"
+#include "platform/system/Threading.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/WidgetArt.h"
 
 namespace zabo {
 
-void Presentation::RegisterResources(Resources& resources) {
-  FruitArt::RegisterResources(resources);
-  ItemArt::RegisterResources(resources);
-  UiArt::RegisterResources(resources);
-  GameSounds::RegisterResources(resources);
+void Presentation::RegisterResources(Resources& resources, const PresentationContent& content) {
+  WidgetArt::RegisterResources(resources);
+  if (content.registerResources) content.registerResources(resources);
 }
 
-Presentation::Presentation(Engine& engine, PresentationOptions options)
-    : engine_(engine), options_(std::move(options)) {
-  RegisterResources(engine.GetResources());
+Presentation::Presentation(Engine& engine, PresentationOptions options, PresentationContent content)
+    : engine_(engine), options_(std::move(options)), content_(std::move(content)) {
+  RegisterResources(engine.GetResources(), content_);
   Tweens::Of(engine);
 
   const bool draws = !options_.headless || !options_.screenshot.empty();
   if (draws) {
     FontLibrary::Shared().Check();  // a missing font is better told now than mid-game
-    // Once the title is up, the other fruits are read beside the next frames, so that neither
-    // start-up nor the play field's first frame waits for them (the service owns the thread with
-    // the presentation, whichever of them goes last). Without threads each fruit is read when
+    // Once the title is up, what later screens show is read beside the next frames, so that
+    // neither start-up nor their first frames wait for it (the service owns the thread with the
+    // presentation, whichever of them goes last). Without threads each picture is read when
     // first shown.
-    if constexpr (kThreads) {
+    if (kThreads && content_.readAhead) {
       painter_ = std::make_shared<JoiningThread>();
-      engine.AddFrameService([painter = painter_, &engine] {
+      engine.AddFrameService([painter = painter_, &engine, readAhead = content_.readAhead] {
         if (painter->joinable() || engine.GetTime().frameCount < 2) return;
-        *painter = JoiningThread(&FruitArt::Prepare);
+        *painter = JoiningThread(readAhead);
       });
     }
   }
@@ -69,15 +64,16 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
     // The sound system starts once the title is on screen; the title's tune starts with it.
     AudioDevice::Instance().OpenLater();
     composer_ = std::make_shared<JoiningThread>();
-    engine.AddFrameService([&engine, composer = composer_] {
-      AudioDevice& device = AudioDevice::Instance();
-      if (!device.Pending() || engine.GetTime().frameCount < 2) return;
-      device.OpenPending();
-      // Without its baked file the tune is made beside the next frames. Without threads it is
-      // made when first played.
-      if (kThreads && device.IsOpen() && GameSounds::MainTheme()->File().empty())
-        *composer = JoiningThread([] { GameSounds::MainTheme()->Samples(); });
-    });
+    engine.AddFrameService(
+        [&engine, composer = composer_, musicToCompose = content_.musicToCompose] {
+          AudioDevice& device = AudioDevice::Instance();
+          if (!device.Pending() || engine.GetTime().frameCount < 2) return;
+          device.OpenPending();
+          // Without its baked file the music is made beside the next frames. Without threads it
+          // is made when first played.
+          if (!kThreads || !device.IsOpen() || !musicToCompose) return;
+          if (std::function<void()> compose = musicToCompose()) *composer = JoiningThread(compose);
+        });
   }
 
   SceneObject& events = engine.CreateObject("EventSystem");
@@ -86,7 +82,7 @@ Presentation::Presentation(Engine& engine, PresentationOptions options)
 
   if (draws) {
     // The simulated ads need the window to be seen and closed.
-    SimulatedAdScreen::Create(engine);
+    SimulatedAdScreen::Create(engine, content_.adLook ? content_.adLook() : SimulatedAdLook{});
   }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/Threading.h"
+#include "platform/ads/SimulatedAdScreen.h"
+
+#include "platform/system/Threading.h"
 
 namespace zabo {
 
@@ -18,20 +21,35 @@ struct PresentationOptions {
   bool sound = true;       // headless runs are silent whatever this says
 };
 
+// What the game brings to a presentation: its pictures and sounds, and the work to do beside
+// the first frames. Every part is optional.
+struct PresentationContent {
+  // Registers the game's pictures and sounds as resources.
+  std::function<void(Resources&)> registerResources;
+  // Runs on a thread of its own once the first screen is up: reads ahead what later screens show.
+  std::function<void()> readAhead;
+  // Once the sound starts, makes on a thread of its own what the title's music needs when it was
+  // not baked (empty when it was).
+  std::function<std::function<void()>()> musicToCompose;
+  // How the stand-in ad network's close button looks, asked for when the run draws.
+  std::function<SimulatedAdLook()> adLook;
+};
+
 // Sets up everything the player sees and hears for one engine run: the generated art and
-// sounds as resources, the tweens, the sound device (silent when headless or when there is
-// none), the window or the offscreen renderer, and an event system that survives scene loads.
-// Throws NoDisplayError when a window was asked for and none can be opened, FontError when
-// something is to be drawn and the font is missing.
+// sounds as resources (the game's content), the tweens, the sound device (silent when headless or
+// when there is none), the window or the offscreen renderer, and an event system that survives
+// scene loads. Throws NoDisplayError when a window was asked for and none can be opened, FontError
+// when something is to be drawn and the font is missing.
 class Presentation {
  public:
-  Presentation(Engine& engine, PresentationOptions options);
+  Presentation(Engine& engine, PresentationOptions options, PresentationContent content = {});
   ~Presentation();
   Presentation(const Presentation&) = delete;
   Presentation& operator=(const Presentation&) = delete;
 
-  // The art, sound and mixer resources alone, for runs and tests without a frontend.
-  static void RegisterResources(Resources& resources);
+  // The platform's own pictures (the widgets' shapes) and the content's, for runs and tests
+  // without a frontend.
+  static void RegisterResources(Resources& resources, const PresentationContent& content);
   // What keeps a screenshot from being written to `path`, told before the run rather than after
   // it: empty when the name ends in ".png" and the file can be made in its folder.
   static std::string ScreenshotProblem(const std::string& path);
@@ -42,6 +60,7 @@ class Presentation {
  private:
   Engine& engine_;
   PresentationOptions options_;
+  PresentationContent content_;
   std::unique_ptr<SdlFrontend> frontend_;
   std::shared_ptr<JoiningThread> painter_;
   std::shared_ptr<JoiningThread> composer_;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/render/SpriteRenderer.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/Component.h"
 #include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace zabo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Ref.h"
+#include "platform/engine/Ref.h"
 
 namespace zabo {
 

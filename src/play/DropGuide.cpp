@@ -1,6 +1,6 @@
 #include "play/DropGuide.h"
 
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/BreadController.h"
 #include "play/MainManager.h"

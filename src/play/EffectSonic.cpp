@@ -1,6 +1,6 @@
 #include "play/EffectSonic.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
 

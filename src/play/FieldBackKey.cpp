@@ -4,7 +4,7 @@
 
 #include "app/DialogPresenter.h"
 #include "app/DialogView.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "play/MainManager.h"
 
 namespace zabo {

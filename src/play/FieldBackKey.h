@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/BackLayer.h"
-#include "platform/Ref.h"
+#include "platform/engine/Ref.h"
 
 namespace zabo {
 

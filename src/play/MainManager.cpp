@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/GameConstants.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "play/BreadController.h"

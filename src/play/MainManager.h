@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
 #include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "play/BreadPiece.h"
 #include "play/GameState.h"
 

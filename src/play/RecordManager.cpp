@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/GameSettings.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "save/SaveDataManager.h"
 
 namespace zabo {

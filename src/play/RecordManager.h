@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/GameSettings.h"
-#include "platform/Component.h"
-#include "platform/Container.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Container.h"
 
 namespace zabo {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "play/PlayView.h"
 

@@ -1,6 +1,6 @@
 #include "play/RetryButton.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 

@@ -1,8 +1,8 @@
 #include "promo/AndroidReviewDialogPresenter.h"
 
-#include "platform/Preferences.h"
-#include "platform/SceneObject.h"
-#include "platform/SystemServices.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/storage/Preferences.h"
+#include "platform/system/SystemServices.h"
 #include "promo/AndroidReviewDialogView.h"
 #include "promo/Review.h"
 

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/DecimalText.h"
-#include "platform/JsonDecoder.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/SystemServices.h"
-#include "platform/WebClient.h"
+#include "platform/net/JsonDecoder.h"
+#include "platform/net/WebClient.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Sprite.h"
+#include "platform/storage/Preferences.h"
+#include "platform/system/DecimalText.h"
+#include "platform/system/SystemServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.h"
-#include "platform/Container.h"
-#include "platform/DecodedImage.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
-#include "platform/Task.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Container.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Task.h"
+#include "platform/image/DecodedImage.h"
 
 namespace zabo {
 

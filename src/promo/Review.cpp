@@ -1,7 +1,7 @@
 #include "promo/Review.h"
 
-#include "platform/Preferences.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/storage/Preferences.h"
 #include "promo/AndroidReviewDialogPresenter.h"
 
 namespace zabo {

@@ -1,5 +1,5 @@
 #include "result/BonusCalculator.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 
 #include "app/GameConstants.h"
 

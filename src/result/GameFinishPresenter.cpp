@@ -1,5 +1,5 @@
 #include "result/GameFinishPresenter.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 
 #include <stdexcept>
 #include <string>

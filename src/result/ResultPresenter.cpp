@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "play/MainManager.h"
 #include "play/RecordManager.h"

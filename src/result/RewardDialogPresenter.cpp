@@ -1,10 +1,10 @@
 #include "result/RewardDialogPresenter.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 
 #include <string>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "play/MainManager.h"
 #include "result/BonusCalculator.h"
 #include "result/RewardDialogView.h"

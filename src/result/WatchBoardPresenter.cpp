@@ -1,7 +1,7 @@
 #include "result/WatchBoardPresenter.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "result/ResultPresenter.h"
 #include "result/WatchBoardView.h"
 

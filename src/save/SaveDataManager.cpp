@@ -8,7 +8,7 @@
 
 #include "app/GameConstants.h"
 #include "platform/Log.h"
-#include "platform/SaveFile.h"
+#include "platform/storage/SaveFile.h"
 
 namespace zabo {
 namespace {

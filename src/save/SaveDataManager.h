@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SceneSingleton.h"
-#include "platform/DateTime.h"
-#include "platform/Event.h"
-#include "platform/SaveFile.h"
+#include "platform/engine/Event.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/system/DateTime.h"
 
 namespace zabo {
 

@@ -6,7 +6,7 @@
 #include "debug/DebugItemPresenter.h"
 #include "debug/DebugItemView.h"
 #include "debug/ShopDebugMenu.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "scenes/SafeArea.h"

@@ -2,7 +2,7 @@
 
 #include "app/DialogPresenter.h"
 #include "app/DialogView.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

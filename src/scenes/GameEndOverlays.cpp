@@ -2,7 +2,7 @@
 
 #include "ads/AdMobInterstitial.h"
 #include "app/BackLayer.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/BackLayer.h"
+#include "content/UiArt.h"
 #include "items/ItemButton.h"
 #include "items/ItemDetailDialogPresenter.h"
 #include "items/ItemDetailDialogView.h"
@@ -10,8 +11,7 @@
 #include "items/ItemMenuPresenter.h"
 #include "items/ItemMenuView.h"
 #include "items/ItemUser.h"
-#include "platform/Engine.h"
-#include "platform/art/UiArt.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

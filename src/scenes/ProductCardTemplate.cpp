@@ -1,7 +1,7 @@
 #include "scenes/ProductCardTemplate.h"
 
-#include "platform/Engine.h"
-#include "platform/art/UiArt.h"
+#include "content/UiArt.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

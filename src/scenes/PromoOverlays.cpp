@@ -2,7 +2,7 @@
 
 #include "app/BackLayer.h"
 #include "app/GameConstants.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,9 +1,9 @@
 #include "scenes/SafeArea.h"
 
 #include "ads/AdMobBanner.h"
-#include "platform/AdSdk.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/ads/AdSdk.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace zabo::SafeArea {

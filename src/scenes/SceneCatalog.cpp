@@ -1,6 +1,6 @@
 #include "scenes/SceneCatalog.h"
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/BootSceneData.h"
 #include "scenes/CollectionSceneData.h"
 #include "scenes/DialogTemplate.h"

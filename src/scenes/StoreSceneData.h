@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/art/FruitArt.h"
+#include "content/FruitArt.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 

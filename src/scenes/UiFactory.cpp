@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "app/BackLayer.h"
-#include "platform/Engine.h"
+#include "content/UiArt.h"
 #include "platform/art/BakedArt.h"
-#include "platform/art/UiArt.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/WholeNumber.h"
+#include "run/WholeNumber.h"
 #include "sim/SimGame.h"
 #include "sim/SimReport.h"
 

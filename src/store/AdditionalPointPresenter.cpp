@@ -8,7 +8,7 @@
 #include "app/TermText.h"
 #include "audio/SoundManager.h"
 #include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "save/SaveDataManager.h"
 #include "store/AdditionalPointView.h"
 

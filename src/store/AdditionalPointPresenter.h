@@ -4,9 +4,9 @@
 
 #include "app/DialogPresenter.h"
 #include "app/DialogView.h"
-#include "platform/Component.h"
-#include "platform/Container.h"
-#include "platform/Ref.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Container.h"
+#include "platform/engine/Ref.h"
 
 namespace zabo {
 

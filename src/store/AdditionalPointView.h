@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Localize.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

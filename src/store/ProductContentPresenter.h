@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/Localize.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Ref.h"
 #include "store/ProductContentView.h"
 #include "store/ShopParam.h"
 

@@ -1,6 +1,6 @@
 #include "store/ShopData.h"
 
-#include "platform/Container.h"
+#include "platform/engine/Container.h"
 
 namespace zabo {
 

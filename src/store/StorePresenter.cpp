@@ -4,7 +4,7 @@
 #include "app/GameConstants.h"
 #include "audio/SoundManager.h"
 #include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "save/SaveDataManager.h"
 #include "store/AdditionalPointPresenter.h"
 #include "store/StoreView.h"

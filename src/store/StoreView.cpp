@@ -5,8 +5,8 @@
 
 #include "app/Localize.h"
 #include "items/Player.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "save/SaveDataManager.h"
 #include "store/ProductContentPresenter.h"
 #include "store/ShopData.h"

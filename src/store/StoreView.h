@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "app/Localize.h"
-#include "platform/Component.h"
-#include "platform/Container.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Container.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

@@ -1,9 +1,9 @@
 #include "support/SupportScenePresenter.h"
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/SystemServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/system/SystemServices.h"
 #include "support/SupportSceneView.h"
 
 namespace zabo {

@@ -1,7 +1,7 @@
 #include "support/SupportSceneView.h"
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 
 namespace zabo {
 

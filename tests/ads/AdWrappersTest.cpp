@@ -12,8 +12,8 @@
 #include "ads/AdMobInterstitial.h"
 #include "ads/AdMobRewardVideo.h"
 #include "ads/RecordingAdSdk.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "scenes/AdUnitSettings.h"
 
 namespace zabo {

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/AdSdk.h"
-#include "platform/SimulatedAdNetwork.h"
+#include "platform/ads/AdSdk.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 
 namespace zabo {
 

@@ -10,8 +10,8 @@
 #include "app/BootScene.h"
 #include "app/GameConstants.h"
 #include "app/Localize.h"
-#include "platform/Engine.h"
-#include "platform/SystemServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/system/SystemServices.h"
 
 namespace zabo {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "ads/AdMobBanner.h"
 #include "app/ApplicationEntryPoint.h"
-#include "app/GameRunFixture.h"
 #include "app/MenuDialog.h"
 #include "app/TitleCoinsView.h"
 #include "app/TitlePresenter.h"
 #include "app/TitleView.h"
+#include "helpers/GameRunFixture.h"
 #include "items/ItemUsageInformation.h"
 #include "items/Player.h"
 #include "play/RetryButton.h"

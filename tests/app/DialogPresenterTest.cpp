@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "app/DialogView.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "scenes/DialogTemplate.h"
 
 namespace zabo {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 namespace {

@@ -9,19 +9,22 @@
 #include "ads/AdMobInterstitial.h"
 #include "app/DialogPresenter.h"
 #include "app/DialogView.h"
-#include "app/GameRunFixture.h"
 #include "app/MenuDialog.h"
 #include "app/TitlePresenter.h"
 #include "app/TitleView.h"
 #include "collection/LevelupDialogPresenter.h"
+#include "content/GameContent.h"
+#include "helpers/FrameCapture.h"
+#include "helpers/GameRunFixture.h"
+#include "helpers/LookChecks.h"
 #include "items/ItemButton.h"
 #include "items/ItemMenuPresenter.h"
 #include "items/ItemMenuView.h"
 #include "items/Player.h"
-#include "platform/Localization.h"
 #include "platform/Presentation.h"
-#include "platform/SimulatedAdScreen.h"
+#include "platform/ads/SimulatedAdScreen.h"
 #include "platform/render/Letterbox.h"
+#include "platform/system/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "play/MainManager.h"
 #include "promo/AndroidReviewDialogPresenter.h"
@@ -33,8 +36,6 @@
 #include "result/WatchBoardPresenter.h"
 #include "result/WatchBoardView.h"
 #include "scenes/SafeArea.h"
-#include "support/FrameCapture.h"
-#include "support/LookChecks.h"
 
 namespace zabo::test {
 namespace {
@@ -49,7 +50,7 @@ class ScreenLookTest : public GameRunTest,
   static constexpr int kWindowWidth = 1024, kWindowHeight = 768;
 
   ScreenLookTest() {
-    Presentation::RegisterResources(engine_.GetResources());
+    GameContent::RegisterResources(engine_.GetResources());
     texts_->LoadFile(Localization::DefaultTablePath());
     texts_->SetLanguage(Language());
     engine_.ProjectContainer().BindInstance<Localization>(texts_);

@@ -7,8 +7,8 @@
 
 #include "audio/VolumeBGM.h"
 #include "audio/VolumeSE.h"
-#include "platform/Engine.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Slider.h"
 
 namespace zabo {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "audio/InvalidArgumentError.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 namespace {

@@ -3,9 +3,9 @@
 #include <regex>
 #include <string>
 
-#include "platform/SaveFile.h"
-#include "support/RunZabo.h"
-#include "support/TempFolder.h"
+#include "helpers/RunZabo.h"
+#include "helpers/TempFolder.h"
+#include "platform/storage/SaveFile.h"
 
 namespace zabo::test {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/GameRunFixture.h"
 #include "collection/CollectionHeaderView.h"
 #include "collection/CollectionPresenter.h"
 #include "collection/CollectionView.h"
 #include "collection/LevelupDialogPresenter.h"
 #include "collection/LevelupDialogView.h"
-#include "platform/SceneObject.h"
+#include "helpers/GameRunFixture.h"
+#include "platform/engine/SceneObject.h"
 
 namespace zabo::test {
 

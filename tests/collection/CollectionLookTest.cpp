@@ -5,11 +5,12 @@
 
 #include "app/GameConstants.h"
 #include "collection/CollectionFixture.h"
-#include "platform/Localization.h"
+#include "content/GameContent.h"
+#include "helpers/FrameCapture.h"
+#include "helpers/TextFit.h"
 #include "platform/Presentation.h"
 #include "platform/render/Bitmap.h"
-#include "support/FrameCapture.h"
-#include "support/TextFit.h"
+#include "platform/system/Localization.h"
 
 namespace zabo::test {
 namespace {
@@ -21,7 +22,7 @@ class CollectionLookTest : public CollectionTest,
                            public ::testing::WithParamInterface<const char*> {
  protected:
   CollectionLookTest() {
-    Presentation::RegisterResources(engine_.GetResources());
+    GameContent::RegisterResources(engine_.GetResources());
     texts_->LoadFile(Localization::DefaultTablePath());
     texts_->SetLanguage(GetParam());
     engine_.ProjectContainer().BindInstance<Localization>(texts_);

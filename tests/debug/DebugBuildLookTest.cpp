@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/LookRunFixture.h"
 #include "app/TitleCoinsView.h"
 #include "collection/CollectionHeaderView.h"
 #include "debug/DebugItemButton.h"
 #include "debug/DebugItemPresenter.h"
 #include "debug/ShopDebugMenu.h"
+#include "helpers/LookRunFixture.h"
 #include "scenes/StoreSceneData.h"
 #include "store/ShopDataLoader.h"
 #include "store/StoreView.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "content/ItemArt.h"
 #include "items/ItemMaster.h"
 #include "items/ItemMasterLoader.h"
 #include "items/ItemUsageInformation.h"
-#include "platform/Container.h"
-#include "platform/Localization.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/art/ItemArt.h"
+#include "platform/engine/Container.h"
+#include "platform/engine/Resources.h"
 #include "platform/render/Sprite.h"
+#include "platform/system/Localization.h"
 
 namespace zabo::test {
 namespace {

@@ -3,14 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "content/GameContent.h"
+#include "helpers/FrameCapture.h"
+#include "helpers/TextFit.h"
 #include "items/ItemSceneFixture.h"
-#include "platform/Localization.h"
 #include "platform/Presentation.h"
 #include "platform/render/Bitmap.h"
+#include "platform/system/Localization.h"
 #include "platform/ui/Text.h"
 #include "scenes/SafeArea.h"
-#include "support/FrameCapture.h"
-#include "support/TextFit.h"
 
 namespace zabo::test {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 class ItemLookTest : public ItemSceneTest, public ::testing::WithParamInterface<const char*> {
  protected:
   ItemLookTest() {
-    Presentation::RegisterResources(engine_.GetResources());
+    GameContent::RegisterResources(engine_.GetResources());
     texts_->LoadFile(Localization::DefaultTablePath());
     texts_->SetLanguage(GetParam());
     engine_.ProjectContainer().BindInstance<Localization>(texts_);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameSettings.h"
+#include "content/ItemArt.h"
 #include "items/ItemButton.h"
 #include "items/ItemDetailDialogPresenter.h"
 #include "items/ItemDetailDialogView.h"
@@ -13,7 +14,6 @@
 #include "items/ItemUsageInformation.h"
 #include "items/ItemUser.h"
 #include "items/Player.h"
-#include "platform/art/ItemArt.h"
 #include "platform/ui/RectTransform.h"
 #include "play/PlayFieldFixture.h"
 

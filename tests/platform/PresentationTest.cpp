@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "helpers/TempFolder.h"
 #include "platform/render/Bitmap.h"
-#include "support/TempFolder.h"
 
 namespace zabo {
 namespace {

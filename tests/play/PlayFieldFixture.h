@@ -7,17 +7,17 @@
 #include <thread>
 
 #include "app/ZaboProjectInstaller.h"
-#include "platform/Engine.h"
-#include "platform/SaveFile.h"
-#include "platform/SceneObject.h"
-#include "platform/SimulatedAdNetwork.h"
+#include "helpers/SimulatedPlatform.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/storage/SaveFile.h"
 #include "play/BreadController.h"
 #include "play/MainManager.h"
 #include "play/PlayView.h"
 #include "scenes/MainSceneData.h"
-#include "support/SimulatedPlatform.h"
 
 namespace zabo::test {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/GameConstants.h"
-#include "platform/Preferences.h"
+#include "helpers/ChildProcess.h"
+#include "helpers/TempFolder.h"
+#include "helpers/TestHttpServer.h"
+#include "platform/storage/Preferences.h"
 #include "promo/HttpClient.h"
-#include "support/ChildProcess.h"
-#include "support/TempFolder.h"
-#include "support/TestHttpServer.h"
 
 namespace zabo::test {
 namespace {

@@ -12,19 +12,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
+#include "helpers/PictureBytes.h"
+#include "helpers/TempFolder.h"
+#include "helpers/TestHttpServer.h"
 #include "platform/Log.h"
-#include "platform/Preferences.h"
-#include "platform/SystemServices.h"
-#include "platform/WebClient.h"
+#include "platform/engine/Engine.h"
+#include "platform/net/WebClient.h"
+#include "platform/storage/Preferences.h"
+#include "platform/system/SystemServices.h"
 #include "promo/AndroidReviewDialogPresenter.h"
 #include "promo/AndroidReviewDialogView.h"
 #include "promo/HouseAdService.h"
 #include "promo/HttpClient.h"
 #include "scenes/PromoOverlays.h"
-#include "support/PictureBytes.h"
-#include "support/TempFolder.h"
-#include "support/TestHttpServer.h"
 
 namespace zabo::test {
 

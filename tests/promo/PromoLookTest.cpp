@@ -2,12 +2,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/Localization.h"
+#include "content/GameContent.h"
+#include "helpers/FrameCapture.h"
+#include "helpers/LookChecks.h"
 #include "platform/Presentation.h"
+#include "platform/system/Localization.h"
 #include "promo/PromoFixture.h"
 #include "promo/Review.h"
-#include "support/FrameCapture.h"
-#include "support/LookChecks.h"
 
 namespace zabo::test {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 class PromoLookTest : public PromoTest, public ::testing::WithParamInterface<const char*> {
  protected:
   PromoLookTest() {
-    Presentation::RegisterResources(engine_.GetResources());
+    GameContent::RegisterResources(engine_.GetResources());
     texts_->LoadFile(Localization::DefaultTablePath());
     texts_->SetLanguage(GetParam());
     engine_.ProjectContainer().BindInstance<Localization>(texts_);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "helpers/FrameCapture.h"
 #include "platform/render/Bitmap.h"
 #include "platform/ui/RectTransform.h"
 #include "play/PlayFieldFixture.h"
@@ -8,7 +9,6 @@
 #include "result/ResultView.h"
 #include "result/RewardDialogPresenter.h"
 #include "scenes/SafeArea.h"
-#include "support/FrameCapture.h"
 
 namespace zabo::test {
 namespace {

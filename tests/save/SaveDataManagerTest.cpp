@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "app/GameConstants.h"
-#include "platform/Engine.h"
-#include "platform/KeyValueStore.h"
+#include "helpers/TempFolder.h"
 #include "platform/Log.h"
-#include "platform/SaveFile.h"
-#include "support/TempFolder.h"
+#include "platform/engine/Engine.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/SaveFile.h"
 
 namespace zabo {
 namespace {

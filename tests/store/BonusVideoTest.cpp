@@ -6,7 +6,7 @@
 #include "app/DialogPresenter.h"
 #include "app/DialogView.h"
 #include "app/GameConstants.h"
-#include "platform/Localization.h"
+#include "platform/system/Localization.h"
 #include "store/AdditionalPointView.h"
 #include "store/StoreFixture.h"
 

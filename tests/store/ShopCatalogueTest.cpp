@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/GameContent.h"
 #include "platform/Log.h"
 #include "platform/Presentation.h"
 #include "store/ShopDataLoader.h"
@@ -25,7 +26,7 @@ TEST(ShopDataLoaderTest, TheShippedCatalogueSellsEveryItemAndEnablesNothingThatD
 
 // Each item on sale in the shipped store can be bought with what it costs, and shows its icon.
 TEST_F(StoreTest, EveryItemOfTheShippedStoreCanBeBoughtAndShowsItsIcon) {
-  Presentation::RegisterResources(engine_.GetResources());
+  GameContent::RegisterResources(engine_.GetResources());
   OpenAsRegistered(100000, 1000);
   ASSERT_EQ(View().products.size(), 4u);
   for (std::size_t i = 0; i < View().products.size(); ++i) {

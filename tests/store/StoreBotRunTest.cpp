@@ -4,10 +4,10 @@
 #include <regex>
 #include <string>
 
-#include "platform/SaveFile.h"
+#include "helpers/RunZabo.h"
+#include "helpers/TempFolder.h"
+#include "platform/storage/SaveFile.h"
 #include "save/SaveDataManager.h"
-#include "support/RunZabo.h"
-#include "support/TempFolder.h"
 
 namespace zabo::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ads/AdMobRewardVideo.h"
-#include "app/GameRunFixture.h"
+#include "helpers/GameRunFixture.h"
 #include "platform/ui/RectTransform.h"
 #include "save/SaveDataManager.h"
 #include "scenes/StoreSceneData.h"

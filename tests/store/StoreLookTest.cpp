@@ -5,15 +5,16 @@
 #include <string>
 #include <thread>
 
-#include "platform/Localization.h"
+#include "content/GameContent.h"
+#include "helpers/FrameCapture.h"
+#include "helpers/LookChecks.h"
 #include "platform/Presentation.h"
-#include "platform/SimulatedAdScreen.h"
+#include "platform/ads/SimulatedAdScreen.h"
+#include "platform/system/Localization.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollRect.h"
 #include "store/AdditionalPointView.h"
 #include "store/StoreFixture.h"
-#include "support/FrameCapture.h"
-#include "support/LookChecks.h"
 
 namespace zabo::test {
 namespace {
@@ -25,7 +26,7 @@ namespace {
 class StoreLookTest : public StoreTest, public ::testing::WithParamInterface<const char*> {
  protected:
   StoreLookTest() {
-    Presentation::RegisterResources(engine_.GetResources());
+    GameContent::RegisterResources(engine_.GetResources());
     texts_->LoadFile(Localization::DefaultTablePath());
     texts_->SetLanguage(GetParam());
     engine_.ProjectContainer().BindInstance<Localization>(texts_);

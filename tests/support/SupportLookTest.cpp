@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LookRunFixture.h"
+#include "helpers/LookRunFixture.h"
 #include "support/SupportSceneButton.h"
 #include "support/SupportSceneView.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameRunFixture.h"
-#include "platform/SystemServices.h"
+#include "helpers/GameRunFixture.h"
+#include "platform/system/SystemServices.h"
 #include "scenes/PromoSettings.h"
 #include "support/SupportSceneButton.h"
 #include "support/SupportScenePresenter.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/art/FruitArt.h"
+#include "content/FruitArt.h"
 #include "platform/render/Painter.h"
 
 namespace zabo {

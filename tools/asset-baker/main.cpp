@@ -15,15 +15,16 @@
 #include <string>
 
 #include "AppIcon.h"
-#include "app/GameSetup.h"
-#include "platform/DataFolder.h"
-#include "platform/Engine.h"
+#include "content/FruitArt.h"
+#include "content/GameContent.h"
+#include "content/GameSounds.h"
 #include "platform/Log.h"
-#include "platform/PlatformServices.h"
 #include "platform/Presentation.h"
 #include "platform/art/BakedArt.h"
-#include "platform/art/FruitArt.h"
-#include "platform/audio/GameSounds.h"
+#include "platform/engine/Engine.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/system/PlatformServices.h"
+#include "run/GameSetup.h"
 #include "scenes/TitleSceneData.h"
 #include "support/SupportSceneButton.h"
 
@@ -48,7 +49,7 @@ void BakeWhatTheScreensMake() {
     services.Install(engine.ProjectContainer());
     zabo::SetUpGame(engine, {.autoplay = true, .games = 1});
     // Every picture registered by path, whether or not a screen of this run shows it.
-    zabo::Presentation::RegisterResources(engine.GetResources());
+    zabo::GameContent::RegisterResources(engine.GetResources());
     for (const std::string& path : engine.GetResources().PathsOf<zabo::Sprite>())
       engine.GetResources().Load<zabo::Sprite>(path);
     for (const std::string& scene :

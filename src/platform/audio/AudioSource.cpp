@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixerGroup.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace zabo {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/PolygonCollider.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/engine/Component.h"
 #include "platform/physics/PhysicsWorld.h"
 
 class b2Body;

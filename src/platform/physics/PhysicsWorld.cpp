@@ -5,8 +5,8 @@
 #include <numbers>
 #include <utility>
 
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
 namespace zabo {

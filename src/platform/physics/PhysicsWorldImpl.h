@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Ref.h"
+#include "platform/engine/Ref.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider.h"
 

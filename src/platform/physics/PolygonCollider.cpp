@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <numbers>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/ConvexSplit.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorldImpl.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/engine/Component.h"
 #include "platform/physics/PhysicsWorld.h"
 
 class b2Fixture;

@@ -1,7 +1,7 @@
 #include "platform/render/Camera.h"
 
-#include "platform/Engine.h"
-#include "platform/Ref.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Ref.h"
 #include "platform/render/Rect.h"
 
 namespace zabo {

@@ -10,10 +10,10 @@
 #endif
 
 #include "platform/Log.h"
-#include "platform/Threading.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/system/Threading.h"
 
 namespace zabo {
 

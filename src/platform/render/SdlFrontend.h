@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Letterbox.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Threading.h"
 #include "platform/render/PictureTurn.h"
+#include "platform/system/Threading.h"
 
 namespace zabo {
 namespace {

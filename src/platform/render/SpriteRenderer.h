@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/engine/Component.h"
 #include "platform/render/Sprite.h"
 
 namespace zabo {

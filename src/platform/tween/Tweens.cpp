@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/engine/Ref.h"
 #include "platform/tween/Ease.h"
 
 namespace zabo {

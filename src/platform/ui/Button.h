@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Event.h"
+#include "platform/engine/Event.h"
 #include "platform/ui/Selectable.h"
 
 namespace zabo {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Math.h"
-#include "platform/Ref.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 
 namespace zabo {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Threading.h"
+#include "platform/system/Threading.h"
 #include "platform/ui/TextLayout.h"
 
 struct _TTF_Font;

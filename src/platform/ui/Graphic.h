@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/engine/Component.h"
 #include "platform/render/Rect.h"
 
 namespace zabo {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/SceneObject.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
 
 namespace zabo {
 

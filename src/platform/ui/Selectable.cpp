@@ -1,6 +1,6 @@
 #include "platform/ui/Selectable.h"
 
-#include "platform/SceneObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace zabo {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/art/UiArt.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/WidgetArt.h"
 
 namespace zabo {
 
@@ -67,19 +67,19 @@ void Slider::Draw(DrawList& list, const UiDrawContext& c) const {
   const Rect track{r.x + r.h * 0.2f, r.y + (r.h - trackHeight) / 2, r.w - r.h * 0.4f, trackHeight};
   const float handleX = from + (to - from) * NormalizedValue();
   const float scale = std::min(c.scale.x, c.scale.y);
-  const auto pill = UiArt::Pill();
+  const auto pill = WidgetArt::Pill();
   const float pillScale = trackHeight * scale / static_cast<float>(pill->Height());
   list.AddSprite(pill, c.ToCanvas(track), track_ * c.tint, c.clip, pillScale);
   const Rect filled{track.x, track.y, std::max(trackHeight, handleX - track.x), trackHeight};
   list.AddSprite(pill, c.ToCanvas(filled), fill_ * c.tint, c.clip, pillScale);
   const float knob = r.h * 1.0f;
-  const auto handle = UiArt::Knob();
+  const auto handle = WidgetArt::Knob();
   list.AddSprite(handle, c.ToCanvas(Rect{handleX - knob / 2, r.y + (r.h - knob) / 2, knob, knob}),
                  handle_ * c.tint, c.clip);
   // A dot of the fill colour in the handle ties the two together.
   const float dot = knob * 0.3f;
   list.AddSprite(
-      UiArt::Disc(),
+      WidgetArt::Disc(),
       c.ToCanvas(Rect{handleX - dot / 2, r.y + (r.h - dot) / 2 - knob * 0.03f, dot, dot}),
       fill_ * c.tint, c.clip);
 }

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <string>
 
+#include "helpers/TempFolder.h"
 #include "platform/Log.h"
 #include "platform/art/BakedArt.h"
 #include "platform/render/Bitmap.h"
-#include "support/TempFolder.h"
 
 namespace zabo {
 namespace {

@@ -7,16 +7,16 @@
 #include <optional>
 #include <string>
 
-#include "platform/Engine.h"
+#include "content/GameSounds.h"
+#include "helpers/TempFolder.h"
+#include "helpers/WavBytes.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/GameSounds.h"
-#include "support/TempFolder.h"
-#include "support/WavBytes.h"
+#include "platform/engine/Engine.h"
 
 namespace zabo {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "helpers/TempFolder.h"
+#include "helpers/WavBytes.h"
 #include "platform/audio/SoundMixer.h"
 #include "platform/audio/WavStream.h"
-#include "support/TempFolder.h"
-#include "support/WavBytes.h"
 
 namespace zabo {
 namespace {

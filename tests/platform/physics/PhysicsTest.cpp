@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Letterbox.h"
 

@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Engine.h"
-#include "platform/art/FruitArt.h"
+#include "content/FruitArt.h"
+#include "content/WidgetFactory.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SdlFrontend.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/WidgetFactory.h"
 
 namespace zabo {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SdlFrontend.h"
 

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "helpers/TempFolder.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Sprite.h"
-#include "support/TempFolder.h"
 
 namespace zabo {
 namespace {

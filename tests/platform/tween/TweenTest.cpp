@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
 

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "platform/Engine.h"
+#include "content/WidgetFactory.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/WidgetFactory.h"
 
 namespace zabo {
 namespace {

@@ -1,0 +1,44 @@
+#include "content/GameContent.h"
+
+#include "content/FruitArt.h"
+#include "content/GameSounds.h"
+#include "content/ItemArt.h"
+#include "content/UiArt.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/ui/TextLayout.h"
+
+namespace zabo {
+namespace {
+
+void RegisterContent(Resources& resources) {
+  FruitArt::RegisterResources(resources);
+  ItemArt::RegisterResources(resources);
+  UiArt::RegisterResources(resources);
+  GameSounds::RegisterResources(resources);
+}
+
+}  // namespace
+
+void GameContent::RegisterResources(Resources& resources) {
+  Presentation::RegisterResources(resources, ForPresentation());
+}
+
+PresentationContent GameContent::ForPresentation() {
+  PresentationContent content;
+  content.registerResources = &RegisterContent;
+  content.readAhead = &FruitArt::Prepare;
+  content.musicToCompose = []() -> std::function<void()> {
+    if (!GameSounds::MainTheme()->File().empty()) return nullptr;
+    return [] { GameSounds::MainTheme()->Samples(); };
+  };
+  content.adLook = [] {
+    SimulatedAdLook look;
+    look.closeFace = UiArt::ButtonLight();
+    look.closeInset = UiArt::ButtonInset();
+    look.closeLabel = Color::Rgb(0x5A, 0x3A, 0x2A);
+    return look;
+  };
+  return content;
+}
+
+}  // namespace zabo

@@ -1,0 +1,87 @@
+#include "platform/system/PageLifecycle.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+
+#include "platform/Log.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/SdlFrontend.h"
+
+namespace zabo {
+namespace {
+
+Engine* attached = nullptr;
+
+}  // namespace
+}  // namespace zabo
+
+// Called by the page's listeners below.
+extern "C" EMSCRIPTEN_KEEPALIVE void zabo_page_visible(int visible) {
+  using namespace zabo;
+  if (!attached) return;
+  Engine& engine = *attached;
+  if (auto* frontend = dynamic_cast<SdlFrontend*>(engine.GetFrontend())) {
+    frontend->SetBackground(engine, !visible);
+  } else {
+    engine.SetPaused(!visible);
+    if (visible)
+      AudioDevice::Instance().Resume();
+    else
+      AudioDevice::Instance().Pause();
+  }
+  char text[96];
+  std::snprintf(text, sizeof text, "The page is %s at frame %lld, game time %.4f s",
+                visible ? "shown" : "hidden", engine.GetTime().frameCount, engine.GetTime().time);
+  Log::Info(text);
+}
+
+namespace zabo {
+
+void PageLifecycle::Attach(Engine& engine) {
+  attached = &engine;
+  // The script inside is the page's own JavaScript, which clang-format would take for C++.
+  // clang-format off
+  EM_ASM({
+    if (Module.pageLifecycle) return;  // the listeners outlive one frame loop
+    // SDL makes the AudioContext of its sound when the device opens, muted until a gesture.
+    // Browsers count only some events as one (the end of a touch, the press or release of a
+    // pointer, a key), so the page listens to all of them, before the game sees them.
+    const audio = () => Module.SDL2 && Module.SDL2.audioContext;
+    const state = (Module.pageLifecycle = { hidden: false, putAway: false });
+    const unmute = () => {
+      const context = audio();
+      if (context && context.state != "running" && !state.hidden)
+        context.resume().catch(() => {});
+    };
+    for (const type of ["touchend", "pointerdown", "pointerup", "mousedown", "keydown", "click"])
+      window.addEventListener(type, unmute, { capture: true, passive: true });
+    // Hidden: the tab is out of view, or the page was put away in the history of the browser.
+    const update = () => {
+      const hidden = document.visibilityState == "hidden" || state.putAway;
+      if (hidden == state.hidden) return;
+      state.hidden = hidden;
+      Module["_zabo_page_visible"](hidden ? 0 : 1);
+      const context = audio();
+      if (!context) return;
+      // A suspended context lets the device rest; once unmuted it resumes without a gesture.
+      if (hidden && context.state == "running") context.suspend().catch(() => {});
+      if (!hidden) unmute();
+    };
+    const putAway = (away) => () => { state.putAway = away; update(); };
+    document.addEventListener("visibilitychange", update);
+    window.addEventListener("pagehide", putAway(true));
+    window.addEventListener("pageshow", putAway(false));
+    document.addEventListener("freeze", putAway(true));
+    document.addEventListener("resume", putAway(false));
+    update();
+  });
+  // clang-format on
+}
+
+void PageLifecycle::Detach() {
+  attached = nullptr;
+}
+
+}  // namespace zabo

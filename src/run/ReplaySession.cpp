@@ -1,0 +1,81 @@
+#include "run/ReplaySession.h"
+
+#include <exception>
+
+#include "platform/Log.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/engine/Engine.h"
+
+namespace zabo {
+
+ReplaySession::ReplaySession(Engine& engine, std::string path, ReplayFile header)
+    : engine_(engine), path_(std::move(path)), file_(std::move(header)) {
+  if (path_.empty()) return;
+  using Kind = ReplayFile::Event::Kind;
+  engine_.GetInput().SetWatcher([this](const Input::Event& e) {
+    file_.events.push_back({engine_.GetTime().frameCount, e});
+  });
+  if (auto* ads = Ads())
+    ads->SetTapWatcher([this](float x, float y) {
+      file_.events.push_back(
+          {engine_.GetTime().frameCount, {Input::EventType::Press, {x, y}}, Kind::AdTap});
+    });
+  engine_.SetPauseFilter([this](bool paused) {
+    if (paused != paused_)
+      file_.events.push_back({engine_.GetTime().frameCount,
+                              {Input::EventType::Move, {}},
+                              paused ? Kind::Background : Kind::Foreground});
+    paused_ = paused;
+    return paused;
+  });
+}
+
+SimulatedAdNetwork* ReplaySession::Ads() {
+  return engine_.ProjectContainer().TryResolve<SimulatedAdNetwork>();
+}
+
+ReplaySession::ReplaySession(Engine& engine, const ReplayFile& replay)
+    : engine_(engine), file_(replay) {
+  engine_.GetInput().SetFeeder([this](std::vector<Input::Event>& queued) {
+    queued.clear();
+    const long long frame = engine_.GetTime().frameCount;
+    for (; next_ < file_.events.size() && file_.events[next_].frame <= frame; ++next_) {
+      const ReplayFile::Event& e = file_.events[next_];
+      switch (e.kind) {
+        case ReplayFile::Event::Kind::Input:
+          queued.push_back(e.event);
+          break;
+        case ReplayFile::Event::Kind::AdTap:
+          if (auto* ads = Ads()) ads->Tap(e.event.position.x, e.event.position.y);
+          break;
+        case ReplayFile::Event::Kind::Background:
+        case ReplayFile::Event::Kind::Foreground:
+          paused_ = e.kind == ReplayFile::Event::Kind::Background;
+          break;
+      }
+    }
+  });
+  // The recording's time, not the window's: a minimised replay plays on, as its recording did.
+  engine_.SetPauseFilter([this](bool) { return paused_; });
+}
+
+ReplaySession::~ReplaySession() {
+  engine_.GetInput().SetWatcher(nullptr);
+  engine_.GetInput().SetFeeder(nullptr);
+  engine_.SetPauseFilter(nullptr);
+  if (auto* ads = Ads()) ads->SetTapWatcher(nullptr);
+}
+
+bool ReplaySession::Finish() {
+  if (path_.empty()) return true;
+  file_.frames = engine_.GetTime().frameCount;
+  try {
+    file_.Save(path_);
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zabo

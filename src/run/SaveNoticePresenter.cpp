@@ -1,0 +1,68 @@
+#include "run/SaveNoticePresenter.h"
+
+#include "app/DialogPresenter.h"
+#include "app/DialogView.h"
+#include "platform/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/system/Localization.h"
+#include "play/MainManager.h"
+
+namespace zabo {
+namespace {
+
+std::string FaultTerm(StoreFault fault) {
+  return std::string("SaveFault") + ToString(fault);
+}
+
+std::string Filled(std::string text, const std::string& value) {
+  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+
+}  // namespace
+
+std::string SaveNoticePresenter::Describe(
+    const SaveNotice& notice, const std::function<std::string(const std::string&)>& translate) {
+  switch (notice.kind) {
+    case SaveNotice::Kind::Restored:
+      return Filled(translate("SaveRestored"), notice.movedAside.string());
+    case SaveNotice::Kind::StartedFresh:
+      return Filled(translate("SaveStartedFresh"), notice.movedAside.string());
+    case SaveNotice::Kind::NotOpened:
+      return Filled(translate("SaveNotOpened"), translate(FaultTerm(notice.fault)));
+    case SaveNotice::Kind::NotWritten:
+      break;
+  }
+  return Filled(translate("SaveNotWritten"), translate(FaultTerm(notice.fault)));
+}
+
+bool SaveNoticePresenter::GameInPlay() const {
+  const MainManager* field = GetEngine().FindObjectOfType<MainManager>();
+  return field &&
+         (field->GetGameState() == GameState::MOVE || field->GetGameState() == GameState::DROP);
+}
+
+void SaveNoticePresenter::OnUpdate() {
+  Engine& engine = GetEngine();
+  if (!save_) save_ = engine.ProjectContainer().TryResolve<SaveFile>();
+  if (!save_ || !save_->HasNotices() || GameInPlay()) return;
+  DialogPresenter* dialogs = DialogPresenter::Instance();
+  if (!dialogs) return;
+  const Localization* texts = engine.ProjectContainer().TryResolve<Localization>();
+  auto translate = [texts](const std::string& term) {
+    return texts ? texts->Translate(term) : term;
+  };
+  for (const SaveNotice& notice : save_->TakeNotices()) {
+    const std::string text = Describe(notice, translate);
+    Log::Error(text);
+    try {
+      DialogPresenter* dialog = dialogs->ShowDialog(text, DialogPresenter::DialogType::OK);
+      engine.DontDestroyOnLoad(dialog->Object());
+    } catch (const std::exception& e) {
+      Log::Error(std::string("The save file's message could not be shown: ") + e.what());
+    }
+  }
+}
+
+}  // namespace zabo

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "helpers/TextFit.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/render/Rect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UiTree.h"
+
+namespace zabo::test {
+
+// How a text lays out in the box it is drawn in.
+inline TextLayout::Result LayoutOf(const Text& text) {
+  const Rect box = text.Object().GetComponent<RectTransform>()->CanvasRect();
+  return TextLayout::Fit(text.Value(), text.Style(), {box.w, box.h}, FontLibrary::Shared());
+}
+
+// The strips of the banners on show.
+inline std::vector<Rect> BannerStrips(const SimulatedAdNetwork& network) {
+  std::vector<Rect> strips;
+  for (const AdBannerStrip& s : network.Banners())
+    if (s.loaded && s.visible) strips.push_back({s.rect.x, s.rect.y, s.rect.width, s.rect.height});
+  return strips;
+}
+
+// What breaks the game's look on the screen as it stands, one line per fault naming the widget
+// (a widget clipped out of sight by its frame is not looked at):
+// a text clipped or shrunk below 36 px; a control under a banner or nearer than 48 px to an edge
+// of the canvas; a button less than 140 px tall.
+inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rect>& banners) {
+  constexpr float kMinText = 36, kMinButton = 140, kEdge = 48;
+  std::vector<std::string> faults;
+  engine.ForEachObject([&](SceneObject& object) {
+    if (!object.ActiveInHierarchy()) return;
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return;
+    // Inside a clipping frame (a scrolling list) only the part in the frame is seen or pressed.
+    const UiDrawContext at = UiTree::Resolve(object);
+    Rect r = at.CanvasRect();
+    if (at.clip) {
+      r = r.Intersection(*at.clip);
+      if (r.w <= 0 || r.h <= 0) return;
+    }
+    const std::string name = object.Name();
+    if (Text* text = object.GetComponent<Text>(); text && !text->Value().empty()) {
+      const TextLayout::Result layout = LayoutOf(*text);
+      if (layout.clipped) faults.push_back("clipped " + name + ": " + text->Value());
+      if (layout.fontSize < kMinText)
+        faults.push_back("text below 36 px " + name + ": " + std::to_string(layout.fontSize));
+    }
+    auto* control = object.GetComponent<Selectable>();
+    if (!control || !control->Enabled()) return;
+    for (const Rect& banner : banners) {
+      const Rect overlap = r.Intersection(banner);
+      if (overlap.w > 0 && overlap.h > 0) {
+        faults.push_back("under the banner " + name + ": " +
+                         std::to_string(static_cast<int>(overlap.h)) + " px");
+        break;  // banners asked for again lie on one another
+      }
+    }
+    if (r.x < kEdge || r.y < kEdge || r.Right() > CanvasSize::Width - kEdge ||
+        r.Bottom() > CanvasSize::Height - kEdge)
+      faults.push_back("near an edge " + name);
+    if (dynamic_cast<Button*>(control) && at.CanvasRect().h < kMinButton)
+      faults.push_back("button below 140 px " + name + ": " +
+                       std::to_string(static_cast<int>(r.h)));
+  });
+  return faults;
+}
+
+}  // namespace zabo::test

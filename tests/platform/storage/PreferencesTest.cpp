@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <fstream>
+
+#include "helpers/TempFolder.h"
+#include "platform/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Preferences.h"
+
+namespace zabo {
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  std::filesystem::path File() const { return folder_ / Preferences::kFileName; }
+  test::TempFolder folder_;
+};
+
+TEST_F(PreferencesTest, OnlySavedValuesSurviveReopening) {
+  {
+    Preferences prefs(File());
+    prefs.SetInt("HouseAd_LaunchAppKey", 3);
+    prefs.SetString("HouseAd_BeforeDisplayTimerKey", "2024/05/01 10:00:00");
+    prefs.Save();
+    prefs.SetInt("HouseAd_LaunchAppKey", 4);  // set after the save, never saved
+    prefs.SetInt("LaunchCountForReview", 1);
+    // Pending values are seen at once.
+    EXPECT_EQ(prefs.GetInt("HouseAd_LaunchAppKey"), 4);
+    EXPECT_TRUE(prefs.HasKey("LaunchCountForReview"));
+  }
+  Preferences prefs(File());
+  EXPECT_EQ(prefs.GetInt("HouseAd_LaunchAppKey"), 3);
+  EXPECT_EQ(prefs.GetString("HouseAd_BeforeDisplayTimerKey"), "2024/05/01 10:00:00");
+  EXPECT_FALSE(prefs.HasKey("LaunchCountForReview"));
+  EXPECT_EQ(prefs.GetInt("LaunchCountForReview", -1), -1);
+}
+
+TEST_F(PreferencesTest, ValueOfAnotherTypeGivesTheDefaultWithAWarning) {
+  Preferences prefs(File());
+  prefs.SetString("ReviewCompletedKey", "yes");
+  prefs.SetInt("Count", 5);
+  LogCapture log;
+  EXPECT_EQ(prefs.GetInt("ReviewCompletedKey", 7), 7);
+  EXPECT_EQ(prefs.GetString("Count", "none"), "none");
+  EXPECT_EQ(log.Count(LogLevel::Warning, "ReviewCompletedKey"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "Count"), 1);
+}
+
+// The preferences follow the save file's rules without its good copy: damage is moved aside
+// and a fresh file started, and nothing else is written there.
+TEST_F(PreferencesTest, ADamagedFileIsMovedAsideAndAFreshOneStarted) {
+  std::ofstream(File(), std::ios::binary) << std::string(4096, '\x5a');
+  LogCapture log;
+  {
+    Preferences prefs(File());
+    EXPECT_FALSE(prefs.HasKey("LaunchCountForReview"));
+    prefs.SetInt("LaunchCountForReview", 2);
+    prefs.Save();
+    EXPECT_FALSE(prefs.HasUnsavedChanges());
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error, "moved aside"), 1);
+  EXPECT_EQ(Preferences(File()).GetInt("LaunchCountForReview"), 2);
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+    aside += entry.path().filename().string().starts_with("prefs.db.damaged-");
+    EXPECT_FALSE(entry.path().filename().string().ends_with(".bak"));
+  }
+  EXPECT_EQ(aside, 1);
+}
+
+TEST(DataFolderTest, OverrideIsCreatedAndUsed) {
+  test::TempFolder folder;
+  const auto inner = folder / "nested/data";
+  DataFolder::Override(inner);
+  EXPECT_EQ(DataFolder::Path(), inner);
+  EXPECT_TRUE(std::filesystem::is_directory(inner));
+  DataFolder::Override({});
+}
+
+// A folder the player named is where the saves go or nowhere: never a folder of the working
+// directory that nobody asked for.
+TEST(DataFolderTest, AGivenFolderThatCannotBeMadeIsKeptAndLogged) {
+  test::TempFolder folder;
+  std::ofstream(folder / "file") << "in the way";
+  const auto blocked = folder / "file/data";
+  EXPECT_NE(DataFolder::Prepare(blocked), "");
+  LogCapture log;
+  DataFolder::Override(blocked);
+  EXPECT_EQ(DataFolder::Path(), blocked);
+  EXPECT_EQ(log.Count(LogLevel::Error, blocked.string()), 1);
+  DataFolder::Override({});
+}
+
+}  // namespace
+}  // namespace zabo

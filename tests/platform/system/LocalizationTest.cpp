@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "platform/system/Localization.h"
+
+namespace zabo {
+namespace {
+
+TEST(LocalizationTest, ReadsQuotedFieldsOfTheTermTable) {
+  // A byte-order mark, CRLF rows, a comma, a doubled quote and line breaks inside quotes.
+  const std::string csv =
+      "\xEF\xBB\xBFTerm,English,Japanese\r\n"
+      "Sold Out,Sold Out,売り切れ\r\n"
+      "\"PointDialogLimitText\",\"Watched {0}, limit {1}\",\"本日の視聴 {0}/{1}\r\n回\"\r\n"
+      "Quote,\"Say \"\"hi\"\"\",\"「こんにちは」\"\n"
+      "\n"
+      "NoJapanese,Only English,\n"
+      "Last,\"a\nb\",\"最後\"";
+  Localization l;
+  ASSERT_TRUE(l.LoadText(csv));
+  EXPECT_EQ(l.Languages(), (std::vector<std::string>{"English", "Japanese"}));
+  l.SetLanguage("English");
+  EXPECT_EQ(l.Translate("Sold Out"), "Sold Out");
+  EXPECT_EQ(l.Translate("PointDialogLimitText"), "Watched {0}, limit {1}");
+  EXPECT_EQ(l.Translate("Quote"), "Say \"hi\"");
+  EXPECT_EQ(l.Translate("Last"), "a\nb");
+  l.SetLanguage("Japanese");
+  EXPECT_EQ(l.Translate("Sold Out"), "売り切れ");
+  EXPECT_EQ(l.Translate("PointDialogLimitText"), "本日の視聴 {0}/{1}\n回");
+  EXPECT_EQ(l.Translate("Quote"), "「こんにちは」");
+  EXPECT_EQ(l.Translate("Last"), "最後");
+}
+
+TEST(LocalizationTest, MissingTermYieldsItselfWithOneWarning) {
+  Localization l;
+  ASSERT_TRUE(l.LoadText("Term,English,Japanese\nNoJapanese,Only English,\n"));
+  l.SetLanguage("Japanese");
+  LogCapture log;
+  EXPECT_EQ(l.Translate("Unknown term"), "Unknown term");
+  EXPECT_EQ(l.Translate("Unknown term"), "Unknown term");
+  EXPECT_EQ(l.Translate("NoJapanese"), "NoJapanese");  // empty cell counts as missing
+  EXPECT_EQ(log.Count(LogLevel::Warning, "Unknown term"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "NoJapanese"), 1);
+}
+
+TEST(LocalizationTest, BrokenTablesAreReportedNotFatal) {
+  Localization l;
+  LogCapture log;
+  EXPECT_FALSE(l.LoadText("Key,English\nA,B\n"));
+  EXPECT_EQ(log.Count(LogLevel::Error, "Term"), 1);
+  EXPECT_FALSE(l.LoadFile("/nonexistent/terms.csv"));
+}
+
+TEST(LocalizationTest, RunawayQuoteIsReportedWhereItOpensAndLosesNoRow) {
+  struct Case {
+    const char* csv;
+    const char* fault;  // the start of the one error logged
+    std::vector<std::pair<std::string, std::string>> english, japanese;
+  };
+  const std::vector<Case> cases = {
+      // The stray quote would close on D's opening quote and swallow C whole.
+      {"Term,English,Japanese\nA,Alpha,アルファ\nB,\"Beta,ベータ\nC,Gamma,ガンマ\nD,\"Delta\","
+       "デルタ\n",
+       "t.csv: line 3: a quoted field runs into line 4",
+       {{"A", "Alpha"}, {"B", "\"Beta"}, {"C", "Gamma"}, {"D", "Delta"}},
+       {{"B", "ベータ"}, {"C", "ガンマ"}}},
+      // The row it runs into has a text over two lines of its own; CRLF rows count alike.
+      {"Term,English,Japanese\r\nA,\"Alpha,アルファ\r\nB,Beta,\"ベー\r\nタ\"\r\nC,Gamma,ガンマ\r\n",
+       "t.csv: line 2: a quoted field runs into line 3",
+       {{"A", "\"Alpha"}, {"B", "Beta"}, {"C", "Gamma"}},
+       {{"A", "アルファ"}, {"B", "ベー\nタ"}}},
+      // Never closed, and no line after it reads as a row of three columns.
+      {"Term,English,Japanese\nA,Alpha,アルファ\nB,\"Beta\nC,Gamma\n",
+       "t.csv: line 3: a quoted field is not closed by the end of the table",
+       {{"A", "Alpha"}, {"B", "\"Beta"}, {"C", "Gamma"}},
+       {{"A", "アルファ"}}},
+      // Inside texts, lines that read as rows, but each text closes where a field ends.
+      {"Term,English,Japanese\nA,\"one, two\nB,x,y\nfour, "
+       "five\",\"ア\nC,z,w\nイ\"\nD,Gamma,ガンマ\n",
+       nullptr,
+       {{"A", "one, two\nB,x,y\nfour, five"}, {"B", "B"}, {"D", "Gamma"}},
+       {{"A", "ア\nC,z,w\nイ"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.csv);
+    Localization l;
+    LogCapture log;
+    EXPECT_EQ(l.LoadText(c.csv, "t.csv"), c.fault == nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), c.fault ? 1 : 0);
+    if (c.fault) {
+      EXPECT_EQ(log.Count(LogLevel::Error, c.fault), 1);
+    }
+    for (const auto& [language, texts] :
+         {std::pair{"English", &c.english}, {"Japanese", &c.japanese}}) {
+      l.SetLanguage(language);
+      for (const auto& [term, text] : *texts) EXPECT_EQ(l.Translate(term), text) << term;
+    }
+  }
+}
+
+TEST(LocalizationTest, LanguageFromPreferredLocales) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"ja_JP"}, "Japanese"},         {{"ja"}, "Japanese"},
+      {{"ja-JP.UTF-8"}, "Japanese"},   {{"fr_FR"}, "English"},
+      {{"fr", "ja"}, "Japanese"},  // French is not offered; Japanese is the next choice
+      {{"en_US", "ja_JP"}, "English"}, {{}, "English"},
+  };
+  for (const auto& [locales, language] : cases)
+    EXPECT_EQ(Localization::LanguageFromLocales(locales), language)
+        << (locales.empty() ? "(none)" : locales.front());
+}
+
+TEST(LocalizationTest, ShippedTableLoadsAndOverrideWins) {
+  Localization l;
+  LogCapture log;
+  ASSERT_TRUE(l.LoadFile(Localization::DefaultTablePath()));
+  EXPECT_EQ(log.Count(LogLevel::Warning, ""), 0);  // no duplicate terms
+  l.ChooseLanguage("Japanese");
+  EXPECT_EQ(l.CurrentLanguage(), "Japanese");
+  EXPECT_EQ(l.Translate("TestAdClose"), "閉じる");
+}
+
+}  // namespace
+}  // namespace zabo
