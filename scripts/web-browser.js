@@ -183,7 +183,15 @@ async function main() {
       chrome.kill('SIGTERM');
       await Promise.race([ended, sleep(5000)]);
     }
-    if (!o.profile) fs.rmSync(profile, { recursive: true, force: true });
+    // Chromium's helper processes may still write into the profile for a moment after the
+    // browser has gone: try again for a while, and never fail a run over its own clean-up.
+    if (!o.profile) {
+      try {
+        fs.rmSync(profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 100 });
+      } catch (e) {
+        console.error('web-browser: could not remove ' + profile + ': ' + e.message);
+      }
+    }
   }
 }
 
