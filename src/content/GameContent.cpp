@@ -23,6 +23,14 @@ void GameContent::RegisterResources(Resources& resources) {
   Presentation::RegisterResources(resources, ForPresentation());
 }
 
+SimulatedAdLook GameContent::AdLook() {
+  SimulatedAdLook look;
+  look.closeFace = UiArt::ButtonLight();
+  look.closeInset = UiArt::ButtonInset();
+  look.closeLabel = Color::Rgb(0x5A, 0x3A, 0x2A);
+  return look;
+}
+
 PresentationContent GameContent::ForPresentation() {
   PresentationContent content;
   content.registerResources = &RegisterContent;
@@ -31,13 +39,7 @@ PresentationContent GameContent::ForPresentation() {
     if (!GameSounds::MainTheme()->File().empty()) return nullptr;
     return [] { GameSounds::MainTheme()->Samples(); };
   };
-  content.adLook = [] {
-    SimulatedAdLook look;
-    look.closeFace = UiArt::ButtonLight();
-    look.closeInset = UiArt::ButtonInset();
-    look.closeLabel = Color::Rgb(0x5A, 0x3A, 0x2A);
-    return look;
-  };
+  content.adLook = &AdLook;
   return content;
 }
 

@@ -14,6 +14,8 @@ namespace GameContent {
 // Every picture and sound of the game, and the platform's own, as resources.
 void RegisterResources(Resources& resources);
 PresentationContent ForPresentation();
+// The stand-in ad network's close button in the game's look.
+SimulatedAdLook AdLook();
 
 }  // namespace GameContent
 }  // namespace zabo

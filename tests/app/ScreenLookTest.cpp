@@ -55,7 +55,7 @@ class ScreenLookTest : public GameRunTest,
     texts_->SetLanguage(Language());
     engine_.ProjectContainer().BindInstance<Localization>(texts_);
     // What the presentation adds to a run that draws: the simulated ads on screen.
-    SimulatedAdScreen::Create(engine_);
+    SimulatedAdScreen::Create(engine_, GameContent::AdLook());
   }
 
   static std::string Language() { return std::get<0>(GetParam()); }

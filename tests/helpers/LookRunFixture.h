@@ -25,7 +25,7 @@ class LookRunTest : public GameRunTest, public ::testing::WithParamInterface<con
     texts_->LoadFile(Localization::DefaultTablePath());
     texts_->SetLanguage(GetParam());
     engine_.ProjectContainer().BindInstance<Localization>(texts_);
-    SimulatedAdScreen::Create(engine_);
+    SimulatedAdScreen::Create(engine_, GameContent::AdLook());
   }
 
   // Boots to the title and waits for the banner, which every screen after it keeps.

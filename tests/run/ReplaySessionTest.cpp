@@ -1,3 +1,4 @@
+#include "content/GameContent.h"
 #include "run/ReplaySession.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ struct AdOverButton {
   AdOverButton() {
     engine.ProjectContainer().BindInstance<SimulatedAdNetwork>(network);
     network->AttachTo(engine, AdClock::Game);
-    SimulatedAdScreen::Create(engine);
+    SimulatedAdScreen::Create(engine, GameContent::AdLook());
     engine.RegisterScene({"Screen", nullptr, [this](Engine& e) {
                             e.CreateObject("EventSystem").AddComponent<EventSystem>();
                             Canvas& game = WidgetFactory::CreateCanvas(e, "Game", 0);

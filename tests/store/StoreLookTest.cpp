@@ -30,7 +30,7 @@ class StoreLookTest : public StoreTest, public ::testing::WithParamInterface<con
     texts_->LoadFile(Localization::DefaultTablePath());
     texts_->SetLanguage(GetParam());
     engine_.ProjectContainer().BindInstance<Localization>(texts_);
-    SimulatedAdScreen::Create(engine_);
+    SimulatedAdScreen::Create(engine_, GameContent::AdLook());
   }
 
   void Look(const std::string& name) {

@@ -1,3 +1,4 @@
+#include "content/GameContent.h"
 #include "platform/ads/SimulatedAdScreen.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ class SimulatedAdScreenTest : public ::testing::Test {
       : network_(std::make_shared<SimulatedAdNetwork>(Options())), engine_(EngineConfig{1, 0.02f}) {
     engine_.ProjectContainer().BindInstance<SimulatedAdNetwork>(network_);
     network_->AttachTo(engine_, AdClock::Game);
-    SceneObject& ads = SimulatedAdScreen::Create(engine_);
+    SceneObject& ads = SimulatedAdScreen::Create(engine_, GameContent::AdLook());
     root_ = &ads;
     engine_.RegisterScene({"Screen", nullptr, [](Engine&) {}});
     engine_.LoadScene("Screen");
