@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   platform.openBrowser = !o.headless;
   session->services = std::make_unique<zabo::PlatformServices>(engine, platform);
   session->services->Install(engine.ProjectContainer());
-  zabo::SetUpGame(engine, {o.autoplay, o.games, o.houseAd, o.randomBot, o.mode});
+  const zabo::RunSummary runSummary =
+      zabo::SetUpGame(engine, {o.autoplay, o.games, o.houseAd, o.randomBot, o.mode});
   if (o.replay) {
     session->replay = std::make_unique<zabo::ReplaySession>(engine, *o.replay);
   } else {
@@ -110,9 +111,9 @@ int main(int argc, char** argv) {
   }
 
   engine.LoadScene(first);
-  zabo::FrameLoop::Run(engine, o.frames, [session] {
+  zabo::FrameLoop::Run(engine, o.frames, [session, runSummary] {
     zabo::Engine& engine = *session->engine;
-    const std::string summary = engine.Summary();  // before the shutdown takes the scene away
+    const std::string summary = runSummary.Line();  // before the shutdown takes the scene away
     if (!session->replay->Finish()) session->status = 1;
     session->replay.reset();
     engine.Shutdown();

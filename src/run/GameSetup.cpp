@@ -19,7 +19,7 @@
 
 namespace zabo {
 
-void SetUpGame(Engine& engine, const GameOptions& options) {
+RunSummary SetUpGame(Engine& engine, const GameOptions& options) {
   engine.AddProjectInstaller([](Container& c) { ZaboProjectInstaller().InstallBindings(c); });
   AdMobInitializer::RegisterStartup(engine);
   RegisterGameScenes(engine);
@@ -36,8 +36,9 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
   engine.DontDestroyOnLoad(counter);
   Ref<GameCountLimit> gamesRef(&games);
 
+  RunSummary summary(engine);
   // The game on the field, or else the last one that ended (the run may finish on the title).
-  engine.AddSummary([&engine, gamesRef]() -> std::string {
+  summary.Add([&engine, gamesRef]() -> std::string {
     auto line = [](const char* state, int score, int watermelons) {
       return std::string("state=") + state + " score=" + std::to_string(score) +
              " watermelons=" + std::to_string(watermelons);
@@ -48,17 +49,17 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
       return line(ToString(GameState::STOP), gamesRef->LastScore(), gamesRef->LastWatermelons());
     return {};
   });
-  engine.AddSummary([gamesRef]() -> std::string {
+  summary.Add([gamesRef]() -> std::string {
     return gamesRef ? "games=" + std::to_string(gamesRef->GamesEnded()) : std::string();
   });
-  engine.AddSummary([&engine]() -> std::string {
+  summary.Add([&engine]() -> std::string {
     // Looked up, not asked for: the summary must not bring a save holder into being.
     SaveDataManager* save = engine.FindObjectOfType<SaveDataManager>();
     return save ? "coins=" + std::to_string(save->GetMoney()) : std::string();
   });
 
   // Added last: tools read the line's first keys by place.
-  engine.AddSummary([&engine, gamesRef]() -> std::string {
+  summary.Add([&engine, gamesRef]() -> std::string {
     auto line = [](int drops, int largest, float seconds) {
       char text[96];
       std::snprintf(text, sizeof text, "drops=%d largest_kind=%d seconds=%.2f", drops, largest,
@@ -88,6 +89,7 @@ void SetUpGame(Engine& engine, const GameOptions& options) {
                                                     : AutoplayBot::Aim::Careful);
     engine.DontDestroyOnLoad(bot);
   }
+  return summary;
 }
 
 }  // namespace zabo

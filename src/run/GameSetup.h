@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "run/RunSummary.h"
+
 namespace zabo {
 
 class Engine;
@@ -15,7 +17,8 @@ struct GameOptions {
 };
 
 // Wires the game into an engine whose platform services are bound already: the project-wide
-// bindings, the ad start-up, the scenes, the bot and the play field's part of the summary line.
-void SetUpGame(Engine& engine, const GameOptions& options);
+// bindings, the ad start-up, the scenes and the bot. Returns the run's summary line with the play
+// field's parts, for the run to print at its end.
+RunSummary SetUpGame(Engine& engine, const GameOptions& options);
 
 }  // namespace zabo

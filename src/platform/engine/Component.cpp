@@ -16,7 +16,7 @@ Engine& Component::GetEngine() const {
 void Component::Enabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (object_) object_->GetEngine().Refresh(*this);
+  if (object_) object_->GetEngine().Objects().Refresh(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {

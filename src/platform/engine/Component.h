@@ -79,11 +79,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnTriggerExit(PolygonCollider&) {}
 
  private:
-  friend class SceneObject;
-  friend class Engine;
-  friend class World;
-  friend class PhysicsDispatch;
-  friend class PhysicsWorld;  // delivers the physics callbacks after each step
+  friend class ObjectTree;      // runs the lifecycle
+  friend class MomentDispatch;  // calls the moments for the object tree and the physics world
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;

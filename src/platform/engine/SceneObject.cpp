@@ -37,7 +37,7 @@ bool SceneObject::InTemplate() const {
 void SceneObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
-  engine_->RefreshActivation(*this);
+  engine_->Objects().RefreshActivation(*this);
 }
 
 void SceneObject::LocalPosition(Vec3 p) {
@@ -85,7 +85,7 @@ Vec3 SceneObject::LossyScale() const {
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
-  engine_->Adopt(*this, parent, nullptr);
+  engine_->Objects().Adopt(*this, parent, nullptr);
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
@@ -95,15 +95,7 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
 }
 
 void SceneObject::Attach(std::shared_ptr<Component> component) {
-  component->object_ = this;
-  components_.push_back(component);
-  if (InTemplate()) return;  // a template's parts run only in its copies
-  engine_->components_.push_back(component.get());
-  // While a scene is being built, injection and the creation moments wait for its container.
-  if (engine_->building_) return;
-  Component& c = *component;
-  Engine::Guard(c.TypeName(), [&] { c.Inject(engine_->SceneContainer()); });
-  engine_->Refresh(c);
+  engine_->Objects().Attach(*this, std::move(component));
 }
 
 }  // namespace zabo

@@ -87,8 +87,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
 
  private:
-  friend class Engine;
-  friend class World;
+  friend class ObjectTree;
   void Attach(std::shared_ptr<Component> component);
 
   Engine* engine_;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/MomentDispatch.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 
@@ -207,8 +208,8 @@ void PhysicsWorld::DispatchCallbacks() {
     return s.a->epoch_ == s.epochA && s.b->epoch_ == s.epochB;
   };
   auto exitBoth = [&](PolygonCollider& a, PolygonCollider& b) {
-    tell(a.Object(), [&](Component& c) { c.OnTriggerExit(b); });
-    tell(b.Object(), [&](Component& c) { c.OnTriggerExit(a); });
+    tell(a.Object(), [&](Component& c) { MomentDispatch::TriggerExit(c, b); });
+    tell(b.Object(), [&](Component& c) { MomentDispatch::TriggerExit(c, a); });
   };
 
   for (const Impl::Exit& e : impl.earlyExits)
@@ -216,15 +217,19 @@ void PhysicsWorld::DispatchCallbacks() {
       if (PolygonCollider* b = e.b.Get()) exitBoth(*a, *b);
   for (const Impl::Snapshot& s : impl.enters) {
     if (!live(s)) continue;
-    tell(s.a->Object(), [&](Component& c) { c.OnCollisionEnter({s.b, &s.b->Object()}); });
+    tell(s.a->Object(), [&](Component& c) {
+      MomentDispatch::CollisionEnter(c, {s.b, &s.b->Object()});
+    });
     if (!live(s)) continue;
-    tell(s.b->Object(), [&](Component& c) { c.OnCollisionEnter({s.a, &s.a->Object()}); });
+    tell(s.b->Object(), [&](Component& c) {
+      MomentDispatch::CollisionEnter(c, {s.a, &s.a->Object()});
+    });
   }
   for (const Impl::Snapshot& s : impl.stays) {
     if (!live(s)) continue;
-    tell(s.a->Object(), [&](Component& c) { c.OnTriggerStay(*s.b); });
+    tell(s.a->Object(), [&](Component& c) { MomentDispatch::TriggerStay(c, *s.b); });
     if (!live(s)) continue;
-    tell(s.b->Object(), [&](Component& c) { c.OnTriggerStay(*s.a); });
+    tell(s.b->Object(), [&](Component& c) { MomentDispatch::TriggerStay(c, *s.a); });
   }
   for (const Impl::Snapshot& s : impl.exits)
     if (live(s)) exitBoth(*s.a, *s.b);

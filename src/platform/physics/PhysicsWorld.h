@@ -16,10 +16,10 @@ class PolygonCollider;
 class SceneObject;
 
 // The engine's 2D physics world (Box2D behind it; no Box2D type leaves platform/physics).
-// The engine calls, for each fixed step: the every-physics-step moments, then Step(), then
-// DispatchCallbacks(). Contacts and trigger overlaps found during Step() are buffered and handed
-// to the components only in DispatchCallbacks(), so callbacks may create, enable or destroy
-// bodies and colliders.
+// The engine's clock (FrameClock) calls, for each fixed step: the every-physics-step moments,
+// then Step(), then DispatchCallbacks(). Contacts and trigger overlaps found during Step() are
+// buffered and handed to the components only in DispatchCallbacks(), so callbacks may create,
+// enable or destroy bodies and colliders.
 //
 // What the components of an object receive (every active and enabled component of it):
 //  - OnCollisionEnter: once when one of its solid colliders starts touching another solid
