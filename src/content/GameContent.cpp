@@ -4,6 +4,7 @@
 #include "content/GameSounds.h"
 #include "content/ItemArt.h"
 #include "content/UiArt.h"
+#include "content/UiFactory.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/ui/TextLayout.h"
 
@@ -27,7 +28,7 @@ SimulatedAdLook GameContent::AdLook() {
   SimulatedAdLook look;
   look.closeFace = UiArt::ButtonLight();
   look.closeInset = UiArt::ButtonInset();
-  look.closeLabel = Color::Rgb(0x5A, 0x3A, 0x2A);
+  look.closeLabel = UiFactory::kBrown;
   return look;
 }
 

@@ -15,14 +15,6 @@ constexpr float kPanelPad = 26, kPanelRadius = 44;
 constexpr float kButtonPad = 16, kButtonRadius = 56;
 const Color kShadow{0.42f, 0.24f, 0.12f, 1};
 
-// Painted by the baker at build time, read from its file when first drawn.
-SpritePtr Cached(const std::string& key, SpritePtr (*make)()) {
-  static std::map<std::string, SpritePtr> cache;
-  SpritePtr& s = cache[key];
-  if (!s) s = BakedArt::Made("ui " + key, make);
-  return s;
-}
-
 SpritePtr MakePanel() {
   const float pad = kPanelPad, r = kPanelRadius, inner = 40;
   const int size = static_cast<int>(2 * (pad + r) + inner);
@@ -310,28 +302,28 @@ float UiArt::ButtonInset() {
 }
 
 SpritePtr UiArt::Panel() {
-  return Cached("Panel", MakePanel);
+  return BakedArt::Kept("ui Panel", MakePanel);
 }
 SpritePtr UiArt::ButtonPrimary() {
-  return Cached("ButtonPrimary", [] {
+  return BakedArt::Kept("ui ButtonPrimary", [] {
     return MakeButton(Color::Rgb(0xFF, 0xA0, 0x64), Color::Rgb(0xFF, 0x74, 0x4E),
                       Color::Rgb(0xDE, 0x55, 0x3A));
   });
 }
 SpritePtr UiArt::ButtonSecondary() {
-  return Cached("ButtonSecondary", [] {
+  return BakedArt::Kept("ui ButtonSecondary", [] {
     return MakeButton(Color::Rgb(0x6E, 0xDB, 0xC2), Color::Rgb(0x36, 0xB8, 0xA2),
                       Color::Rgb(0x24, 0x92, 0x82));
   });
 }
 SpritePtr UiArt::ButtonLight() {
-  return Cached("ButtonLight", [] {
+  return BakedArt::Kept("ui ButtonLight", [] {
     return MakeButton(Color::Rgb(0xFF, 0xFD, 0xF7), Color::Rgb(0xFF, 0xEE, 0xDA),
                       Color::Rgb(0xEC, 0xD2, 0xB4));
   });
 }
 SpritePtr UiArt::Background() {
-  return Cached("Background", MakeBackground);
+  return BakedArt::Kept("ui Background", MakeBackground);
 }
 
 SpritePtr UiArt::Icon(const char* name) {
@@ -342,7 +334,7 @@ SpritePtr UiArt::Icon(const char* name) {
       {"Lock", MakeLock}};
   auto it = makers.find(name);
   if (it == makers.end()) return nullptr;
-  return Cached(std::string("Icon/") + name, it->second);
+  return BakedArt::Kept(std::string("ui Icon/") + name, it->second);
 }
 
 void UiArt::RegisterResources(Resources& resources) {

@@ -19,7 +19,7 @@
 #include "scenes/SceneText.h"
 #include "scenes/ShopSceneInstaller.h"
 #include "scenes/SoundSceneParts.h"
-#include "scenes/UiFactory.h"
+#include "scenes/UiDialog.h"
 
 namespace zabo {
 namespace {

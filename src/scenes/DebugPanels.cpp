@@ -11,7 +11,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/SafeArea.h"
 #include "scenes/SceneText.h"
-#include "scenes/UiFactory.h"
+#include "scenes/UiDialog.h"
 #include "store/StorePresenter.h"
 
 namespace zabo {

@@ -2,13 +2,13 @@
 
 #include "app/DialogPresenter.h"
 #include "app/DialogView.h"
+#include "content/UiFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SafeArea.h"
 #include "scenes/SceneText.h"
-#include "scenes/UiFactory.h"
 
 namespace zabo {
 

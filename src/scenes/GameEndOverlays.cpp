@@ -18,7 +18,7 @@
 #include "scenes/SafeArea.h"
 #include "scenes/SceneText.h"
 #include "scenes/SoundSceneParts.h"
-#include "scenes/UiFactory.h"
+#include "scenes/UiDialog.h"
 
 namespace zabo {
 namespace {

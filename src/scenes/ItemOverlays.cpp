@@ -18,7 +18,7 @@
 #include "play/MainManager.h"
 #include "play/UIManager.h"
 #include "scenes/SceneText.h"
-#include "scenes/UiFactory.h"
+#include "scenes/UiDialog.h"
 
 namespace zabo {
 namespace {

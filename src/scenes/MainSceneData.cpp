@@ -7,6 +7,7 @@
 #include "ads/AdMobInterstitial.h"
 #include "app/GameConstants.h"
 #include "content/FruitArt.h"
+#include "content/UiFactory.h"
 #include "items/ItemMaster.h"
 #include "items/ItemMasterLoader.h"
 #include "platform/physics/PhysicsBody.h"
@@ -39,7 +40,6 @@
 #include "scenes/PlayFieldLayout.h"
 #include "scenes/SceneText.h"
 #include "scenes/SoundSceneParts.h"
-#include "scenes/UiFactory.h"
 
 namespace zabo {
 namespace {

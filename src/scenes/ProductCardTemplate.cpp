@@ -1,12 +1,12 @@
 #include "scenes/ProductCardTemplate.h"
 
 #include "content/UiArt.h"
+#include "content/UiFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneText.h"
-#include "scenes/UiFactory.h"
 #include "store/ProductContentPresenter.h"
 #include "store/ProductContentView.h"
 #include "store/StoreView.h"

@@ -14,7 +14,7 @@
 #include "scenes/PromoSettings.h"
 #include "scenes/SafeArea.h"
 #include "scenes/SceneText.h"
-#include "scenes/UiFactory.h"
+#include "scenes/UiDialog.h"
 
 namespace zabo {
 namespace {

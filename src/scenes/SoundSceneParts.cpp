@@ -9,6 +9,7 @@
 #include "audio/VolumeSE.h"
 #include "content/GameSounds.h"
 #include "content/UiArt.h"
+#include "content/UiFactory.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
@@ -18,7 +19,6 @@
 #include "play/MainManager.h"
 #include "result/GameFinishPresenter.h"
 #include "result/RewardDialogPresenter.h"
-#include "scenes/UiFactory.h"
 
 namespace zabo {
 namespace {

@@ -21,7 +21,7 @@
 #include "scenes/SceneText.h"
 #include "scenes/ShopSceneInstaller.h"
 #include "scenes/SoundSceneParts.h"
-#include "scenes/UiFactory.h"
+#include "scenes/UiDialog.h"
 #include "store/AdditionalPointPresenter.h"
 #include "store/AdditionalPointView.h"
 #include "store/ShopData.h"

@@ -2,6 +2,7 @@
 
 #include "app/BackLayer.h"
 #include "app/SupportSceneInstaller.h"
+#include "content/UiFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -9,7 +10,6 @@
 #include "scenes/PromoSettings.h"
 #include "scenes/SceneText.h"
 #include "scenes/SoundSceneParts.h"
-#include "scenes/UiFactory.h"
 #include "support/SupportSceneButton.h"
 #include "support/SupportScenePresenter.h"
 #include "support/SupportSceneView.h"

@@ -19,7 +19,7 @@
 #include "scenes/SafeArea.h"
 #include "scenes/SceneText.h"
 #include "scenes/SoundSceneParts.h"
-#include "scenes/UiFactory.h"
+#include "scenes/UiDialog.h"
 #include "support/SupportSceneButton.h"
 
 namespace zabo {

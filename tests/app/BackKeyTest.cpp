@@ -16,6 +16,7 @@
 #include "collection/CollectionView.h"
 #include "collection/LevelupDialogPresenter.h"
 #include "content/ItemArt.h"
+#include "content/UiFactory.h"
 #include "helpers/GameRunFixture.h"
 #include "items/ItemDetailDialogPresenter.h"
 #include "items/ItemMenuPresenter.h"
@@ -30,7 +31,6 @@
 #include "result/WatchBoardPresenter.h"
 #include "result/WatchBoardView.h"
 #include "save/SaveDataManager.h"
-#include "scenes/UiFactory.h"
 
 namespace zabo::test {
 namespace {

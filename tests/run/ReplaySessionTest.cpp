@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "content/WidgetFactory.h"
+#include "content/UiFactory.h"
 #include "helpers/TempFolder.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ads/SimulatedAdScreen.h"
@@ -33,9 +33,9 @@ struct AdOverButton {
     SimulatedAdScreen::Create(engine, GameContent::AdLook());
     engine.RegisterScene({"Screen", nullptr, [this](Engine& e) {
                             e.CreateObject("EventSystem").AddComponent<EventSystem>();
-                            Canvas& game = WidgetFactory::CreateCanvas(e, "Game", 0);
-                            WidgetFactory::CreateButton(game.Object(), "Behind",
-                                                        RectTransform::Stretched(), "")
+                            SceneObject& game = UiFactory::Canvas(e, "Game", 0);
+                            UiFactory::MakeButton(e, game, "Behind", RectTransform::Stretched(), "",
+                                                  UiFactory::ButtonStyle::Primary)
                                 .OnClick()
                                 .Add([this] { ++gamePresses; });
                           }});

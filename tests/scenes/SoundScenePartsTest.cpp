@@ -7,6 +7,7 @@
 
 #include "audio/AudioManager.h"
 #include "audio/SoundManager.h"
+#include "content/UiFactory.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
@@ -17,7 +18,6 @@
 #include "play/PlayFieldFixture.h"
 #include "result/RewardDialogPresenter.h"
 #include "scenes/PlayFieldLayout.h"
-#include "scenes/UiFactory.h"
 
 namespace zabo::test {
 namespace {

@@ -181,6 +181,19 @@ SpritePtr BakedArt::Made(const std::string& folder, const std::string& key,
   return sprite;
 }
 
+SpritePtr BakedArt::Kept(const std::string& key, const std::function<SpritePtr()>& make) {
+  static std::mutex guard;
+  static std::map<std::string, SpritePtr> kept;
+  {
+    std::lock_guard lock(guard);
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+  }
+  // Made outside the lock: making one picture may ask for another.
+  SpritePtr sprite = Made(key, make);
+  std::lock_guard lock(guard);
+  return kept.emplace(key, std::move(sprite)).first->second;
+}
+
 std::vector<std::pair<std::string, SpritePtr>> BakedArt::Asked() {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.guard);

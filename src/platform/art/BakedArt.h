@@ -40,6 +40,9 @@ class BakedArt {
   // The same from another folder's catalogue.
   static SpritePtr Made(const std::string& folder, const std::string& key,
                         const std::function<SpritePtr()>& make);
+  // Made, and kept for the run: every call with the key gets the sprite the first one made (for
+  // a picture that many widgets show, such as a button's face).
+  static SpritePtr Kept(const std::string& key, const std::function<SpritePtr()>& make);
   // For the baker: the sprites asked for through Made so far, sorted by key, and the catalogue
   // of them written with their pictures into the folder.
   static std::vector<std::pair<std::string, SpritePtr>> Asked();

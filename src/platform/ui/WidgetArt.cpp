@@ -1,6 +1,5 @@
 #include "platform/ui/WidgetArt.h"
 
-#include <map>
 #include <string>
 
 #include "platform/art/ArtKit.h"
@@ -11,14 +10,6 @@ namespace zabo {
 namespace {
 
 const Color kShadow{0.42f, 0.24f, 0.12f, 1};
-
-// Painted by the baker at build time, read from its file when first drawn.
-SpritePtr Cached(const std::string& key, SpritePtr (*make)()) {
-  static std::map<std::string, SpritePtr> cache;
-  SpritePtr& s = cache[key];
-  if (!s) s = BakedArt::Made("ui " + key, make);
-  return s;
-}
 
 SpritePtr MakePill() {
   const int w = 56, h = 40;
@@ -60,13 +51,13 @@ SpritePtr MakeDisc() {
 }  // namespace
 
 SpritePtr WidgetArt::Pill() {
-  return Cached("Pill", MakePill);
+  return BakedArt::Kept("ui Pill", MakePill);
 }
 SpritePtr WidgetArt::Knob() {
-  return Cached("Knob", MakeKnob);
+  return BakedArt::Kept("ui Knob", MakeKnob);
 }
 SpritePtr WidgetArt::Disc() {
-  return Cached("Disc", MakeDisc);
+  return BakedArt::Kept("ui Disc", MakeDisc);
 }
 
 void WidgetArt::RegisterResources(Resources& resources) {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "content/WidgetFactory.h"
+#include "content/UiFactory.h"
 #include "helpers/FrameCapture.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Engine.h"
@@ -90,9 +90,10 @@ TEST_F(SimulatedAdScreenTest, AFullScreenAdIsShownUntilItsCloseButtonIsPressed) 
 // its close button closes it.
 TEST_F(SimulatedAdScreenTest, TapsGoToTheAdAndNotToTheGameBehindIt) {
   engine_.CreateObject("EventSystem").AddComponent<EventSystem>();
-  Canvas& game = WidgetFactory::CreateCanvas(engine_, "Game", 0);
+  SceneObject& game = UiFactory::Canvas(engine_, "Game", 0);
   int gamePresses = 0;
-  WidgetFactory::CreateButton(game.Object(), "Behind", RectTransform::Stretched(), "")
+  UiFactory::MakeButton(engine_, game, "Behind", RectTransform::Stretched(), "",
+                        UiFactory::ButtonStyle::Primary)
       .OnClick()
       .Add([&] { ++gamePresses; });
   std::shared_ptr<InterstitialAd> ad;

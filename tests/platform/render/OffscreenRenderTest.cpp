@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/FruitArt.h"
-#include "content/WidgetFactory.h"
+#include "content/UiFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
@@ -58,7 +58,7 @@ class OffscreenRenderTest : public ::testing::Test {
 };
 
 TEST_F(OffscreenRenderTest, SceneWithSpriteTextsButtonAndSliderIsDrawnWhereEachBelongs) {
-  const Color brown = WidgetFactory::TextBrown();
+  const Color brown = UiFactory::kBrown;
   engine_.RegisterScene(
       {"Look", nullptr, [&](Engine& e) {
          SceneObject& camera = e.CreateObject("Main Camera");
@@ -77,23 +77,23 @@ TEST_F(OffscreenRenderTest, SceneWithSpriteTextsButtonAndSliderIsDrawnWhereEachB
            small.AddComponent<SpriteRenderer>(FruitArt::Sprite(kind));
          }
 
-         Canvas& canvas = WidgetFactory::CreateCanvas(e, "Canvas");
-         SceneObject& root = canvas.Object();
-         WidgetFactory::CreatePanel(root, "Panel",
-                                    RectTransform({0.5f, 0}, {0, 60}, {980, 400}, {0.5f, 0}));
-         WidgetFactory::CreateText(root, "English",
-                                   RectTransform({0.5f, 0}, {0, 110}, {880, 100}, {0.5f, 0}),
-                                   "Score 1234", 72, brown)
+         SceneObject& root = UiFactory::Canvas(e, "Canvas", 0);
+         UiFactory::Picture(e, root, "Panel",
+                            RectTransform({0.5f, 0}, {0, 60}, {980, 400}, {0.5f, 0}),
+                            UiFactory::RoundedSprite(UiFactory::kPanel, 44, true));
+         UiFactory::Label(e, root, "English",
+                          RectTransform({0.5f, 0}, {0, 110}, {880, 100}, {0.5f, 0}), "Score 1234",
+                          72, brown)
              .Bold(true);
-         WidgetFactory::CreateText(root, "Japanese",
-                                   RectTransform({0.5f, 0}, {0, 230}, {880, 100}, {0.5f, 0}),
-                                   "スイカを作ろう！", 64, brown);
-         WidgetFactory::CreateButton(
-             root, "Button", RectTransform({0.5f, 1}, {0, -420}, {560, 160}, {0.5f, 1}), "Play");
-         WidgetFactory::CreateSlider(root, "Slider",
-                                     RectTransform({0.5f, 1}, {0, -200}, {700, 80}, {0.5f, 1}), 0,
-                                     8, 3, true);
-         root.AddComponent<EventSystem>();
+         UiFactory::Label(e, root, "Japanese",
+                          RectTransform({0.5f, 0}, {0, 230}, {880, 100}, {0.5f, 0}),
+                          "スイカを作ろう！", 64, brown);
+         UiFactory::MakeButton(e, root, "Button",
+                               RectTransform({0.5f, 1}, {0, -420}, {560, 160}, {0.5f, 1}), "Play",
+                               UiFactory::ButtonStyle::Primary);
+         UiFactory::Rect(e, root, "Slider",
+                         RectTransform({0.5f, 1}, {0, -200}, {700, 80}, {0.5f, 1}))
+             .AddComponent<Slider>(0, 8, 3, true);
        }});
   engine_.LoadScene("Look");
 

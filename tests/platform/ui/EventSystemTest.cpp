@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/WidgetFactory.h"
+#include "content/UiFactory.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -34,17 +34,19 @@ class EventSystemTest : public ::testing::Test {
         {"UI", nullptr, [this](Engine& e) {
            reader_ =
                &e.CreateObject("Reader").AddComponent<SelectionReader>();  // before the system
-           SceneObject& root = WidgetFactory::CreateCanvas(e, "Canvas").Object();
-           button_ = &WidgetFactory::CreateButton(
-               root, "Button", RectTransform({0.5f, 0.5f}, {0, 0}, {400, 160}), "OK");
-           other_ = &WidgetFactory::CreateButton(
-               root, "Other", RectTransform({0, 0}, {100, 100}, {200, 100}, {0, 0}), "No");
-           slider_ = &WidgetFactory::CreateSlider(
-               root, "Slider", RectTransform({0.5f, 1}, {0, -200}, {600, 80}, {0.5f, 1}), 0, 10, 3,
-               true);
-           blocker_ = &WidgetFactory::CreateBlocker(root).Object();
+           SceneObject& root = UiFactory::Canvas(e, "Canvas", 0);          // with the event system
+           button_ = &UiFactory::MakeButton(e, root, "Button",
+                                            RectTransform({0.5f, 0.5f}, {0, 0}, {400, 160}), "OK",
+                                            UiFactory::ButtonStyle::Primary);
+           other_ = &UiFactory::MakeButton(e, root, "Other",
+                                           RectTransform({0, 0}, {100, 100}, {200, 100}, {0, 0}),
+                                           "No", UiFactory::ButtonStyle::Secondary);
+           slider_ = &UiFactory::Rect(e, root, "Slider",
+                                      RectTransform({0.5f, 1}, {0, -200}, {600, 80}, {0.5f, 1}))
+                          .AddComponent<Slider>(0, 10, 3, true);
+           blocker_ = &UiFactory::Rect(e, root, "Blocker", RectTransform::Stretched());
+           blocker_->AddComponent<Image>(nullptr, UiFactory::kDim, true);
            blocker_->SetActive(false);
-           e.CreateObject("EventSystem").AddComponent<EventSystem>();
          }});
     engine_.LoadScene("UI");
     engine_.Frame();

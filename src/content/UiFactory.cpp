@@ -1,11 +1,8 @@
-#include "scenes/UiFactory.h"
+#include "content/UiFactory.h"
 
 #include <cstdio>
-#include <map>
 #include <string>
-#include <tuple>
 
-#include "app/BackLayer.h"
 #include "content/UiArt.h"
 #include "platform/art/BakedArt.h"
 #include "platform/engine/Engine.h"
@@ -15,7 +12,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/SafeArea.h"
 
 namespace zabo::UiFactory {
 namespace {
@@ -35,13 +31,10 @@ std::string Key(const char* shape, Color c, float radius, bool shadow) {
 }  // namespace
 
 SpritePtr RoundedSprite(Color color, float radius, bool shadow) {
-  static std::map<std::tuple<float, float, float, float, float, bool>, SpritePtr> cache;
-  SpritePtr& sprite = cache[{color.r, color.g, color.b, color.a, radius, shadow}];
-  if (sprite) return sprite;
   const float pad = shadow ? kShadowBlur + kShadowOffset : 2;
   const int size = static_cast<int>(2 * (radius + pad) + 4);
   const float border = radius + pad + 1;
-  sprite = BakedArt::Made(Key("rounded", color, radius, shadow), [=] {
+  return BakedArt::Kept(Key("rounded", color, radius, shadow), [=] {
     return Sprite::Lazy(
         size, size,
         [color, radius, shadow, size] {
@@ -61,15 +54,11 @@ SpritePtr RoundedSprite(Color color, float radius, bool shadow) {
         },
         100, {0.5f, 0.5f}, {border, border, border, border}, "Rounded");
   });
-  return sprite;
 }
 
 SpritePtr CircleSprite(Color color, bool shadow) {
-  static std::map<std::tuple<float, float, float, float, bool>, SpritePtr> cache;
-  SpritePtr& sprite = cache[{color.r, color.g, color.b, color.a, shadow}];
-  if (sprite) return sprite;
   static constexpr int size = 200;
-  sprite = BakedArt::Made(Key("circle", color, 0, shadow), [=] {
+  return BakedArt::Kept(Key("circle", color, 0, shadow), [=] {
     return Sprite::Lazy(
         size, size,
         [color, shadow] {
@@ -84,7 +73,6 @@ SpritePtr CircleSprite(Color color, bool shadow) {
         },
         100, {0.5f, 0.5f}, {}, "Circle");
   });
-  return sprite;
 }
 
 SceneObject& Canvas(Engine& engine, const std::string& name, int sortingOrder) {
@@ -144,21 +132,6 @@ Text& Amount(Engine& engine, SceneObject& parent, const RectTransform& rect, con
                       fontSize, kBrown, TextAlign::MiddleRight);
   value.Bold(true);
   return value;
-}
-
-SceneObject& Dialog(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 size,
-                    SceneObject** panel) {
-  SceneObject& layer = Rect(engine, canvas, name, RectTransform::Stretched());
-  // The backdrop takes every press, so nothing behind the dialog can be pressed.
-  layer.AddComponent<Image>(nullptr, kDim, true);
-  SceneObject& box = Rect(engine, SafeArea::AboveBanner(engine, layer), "Panel",
-                          RectTransform({0.5f, 0.5f}, {0, 0}, size));
-  box.AddComponent<Image>(RoundedSprite(kPanel, 44, true), Color::White(), true);
-  if (panel) *panel = &box;
-  // Back closes it; a dialog with a way out of its own names that button instead.
-  layer.AddComponent<BackLayer>();
-  layer.SetActive(false);
-  return layer;
 }
 
 }  // namespace zabo::UiFactory

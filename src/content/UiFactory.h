@@ -16,7 +16,9 @@ class SceneObject;
 class Text;
 
 // Builds the widgets of the game's screens in its one look: warm colours, rounded panels with a
-// soft shadow, coral primary and teal secondary buttons, dark warm brown text.
+// soft shadow, coral primary and teal secondary buttons, dark warm brown text. The colours below
+// are the look's one palette. The dialog layer, which needs the game's Back key and the banner's
+// safe area, is declared with the scenes (scenes/UiDialog.h).
 namespace UiFactory {
 
 inline constexpr Color kBrown = Color::Rgb(0x5A, 0x3A, 0x2A);
@@ -44,13 +46,6 @@ Button& MakeButton(Engine& engine, SceneObject& parent, const std::string& name,
 // right-aligned against it. Returns the number's text.
 Text& Amount(Engine& engine, SceneObject& parent, const RectTransform& rect, const char* icon,
              int fontSize = 56);
-// A hidden full-screen layer: a dimmed backdrop that blocks the pointer, and a rounded panel of
-// `size` in the middle of what the banner leaves free. Returns the layer (show it with
-// SetActive); `panel` gets the panel. The Back key hides the layer, or presses the button
-// BackLayer::AnswerWith names.
-SceneObject& Dialog(Engine& engine, SceneObject& canvas, const std::string& name, Vec2 size,
-                    SceneObject** panel);
-
 // Rounded nine-slice pictures, made once per colour.
 SpritePtr RoundedSprite(Color color, float radius, bool shadow);
 SpritePtr CircleSprite(Color color, bool shadow);
