@@ -3,6 +3,9 @@
 #include <random>
 #include <string>
 #include <variant>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/ApplicationVersionView.h"
 #include "content/GameContent.h"
@@ -20,6 +23,27 @@
 #include "run/GameSetup.h"
 #include "run/ReplaySession.h"
 #include "sim/SimCommand.h"
+
+namespace {
+
+// For a run that draws (a window or a screenshot), before its window or offscreen renderer opens.
+void TuneAllocatorForDrawing() {
+#ifdef __GLIBC__
+  // Pictures are the big blocks of a run that draws, and they come and go: read on one thread
+  // and let go on another, texts, turned pieces. At the first big block freed glibc raises its
+  // threshold for mapping blocks on their own, and from then on keeps up to twice that free at
+  // the top of every thread's pool, for good. A fixed threshold gives the big ones back as they
+  // go. It is low enough to take the turned copies of the pieces too (a 128-pixel square and up),
+  // made and let go every frame while a pile moves: in the pool their holes kept megabytes free
+  // that it could not give back.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  // The threads that read pictures come and go with the screens, and each pool they leave keeps
+  // its holes; a run that draws has little to gain from many.
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "sim") return zabo::SimCommand::Run(argc - 1, argv + 1);
@@ -93,6 +117,7 @@ int main(int argc, char** argv) {
   }
 
   // The window (or the offscreen renderer for --screenshot), the art, the sound.
+  if (!o.headless || !o.screenshot.empty()) TuneAllocatorForDrawing();
   zabo::PresentationOptions look;
   look.headless = o.headless;
   look.screenshot = o.screenshot;
