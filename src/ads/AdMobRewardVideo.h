@@ -1,41 +1,24 @@
 #pragma once
 
 #include <atomic>
-#include <memory>
-#include <string>
 
-#include "ads/AdMobConstants.h"
-#include "platform/ads/AdSdk.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Container.h"
-#include "platform/engine/Event.h"
+#include "ads/AdMobFullScreenAd.h"
 
 namespace zabo {
 
-class AdSdk;
-
-// Keeps one rewarded video loaded, shows it on request and reports an earned reward. As with the
-// interstitial, the SDK's handlers (on its own threads) only store the ad, start the next load
-// and set the class-wide flags; OnAdRewarded and OnAdClose are raised from OnUpdate, in that
-// order, at most once each per frame.
+// Keeps one rewarded video loaded, shows it on request and reports an earned reward (see
+// AdMobFullScreenAd). OnAdRewarded and OnAdClose are raised from OnUpdate, in that order, at
+// most once each per frame.
 //
 // OnAdClose is raised once after a shown video has been dismissed, so that a caller may wait for
 // the end of a video whether or not it paid.
-class AdMobRewardVideo : public Component {
+class AdMobRewardVideo : public AdMobFullScreenAd<RewardedAd> {
   ZABO_COMPONENT(AdMobRewardVideo)
  public:
   AdMobRewardVideo();
+  // The events start empty.
   AdMobRewardVideo(const AdMobRewardVideo& other);
-  ~AdMobRewardVideo() override;
 
-  // The SDK comes from the container, where the project binds it once as AdSdk for the run.
-  void Construct(AdSdk& sdk);
-  void Inject(Container& c) override { c.Call(*this, &AdMobRewardVideo::Construct); }
-
-  const bool testMode = AdMobConstants::IsAdMobTestMode;
-  std::string iOSAdUnitId;      // setting
-  std::string AndroidAdUnitId;  // setting
-  Event<> OnAdClose;
   Event<> OnAdRewarded;
   // A video that Show() started but that could not open (raised from OnUpdate, like the others):
   // the player was shown nothing, and should be told.
@@ -45,7 +28,6 @@ class AdMobRewardVideo : public Component {
   // Any fixed keyword serves; the network only uses it for targeting.
   static constexpr const char* TargetingKeyword = "zabo-engine-admob-sample";
 
-  bool IsLoaded() const;
   // False, changing nothing, when no loaded video can be shown.
   bool Show();
   // Called by the SDK (on its thread) when the video has been watched to its end. Class-wide:
@@ -56,21 +38,12 @@ class AdMobRewardVideo : public Component {
 
  protected:
   void OnCreate() override;
-  void OnStart() override { RequestRewardBasedVideo(); }
   void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
-  void RequestRewardBasedVideo();
-  std::string GetAdUnitId() const;
+  static const Kind kKind;
 
-  // The loaded video and what the SDK's handlers need to start the next load, shared with them
-  // so that an answer arriving after this component is gone finds it safely.
-  struct State;
-  std::shared_ptr<State> state_;
-
-  // Class-wide: every instance alive at a time shares them, and each new instance clears them.
-  static inline std::atomic<bool> closed{false};
+  // Class-wide, like `closed`.
   static inline std::atomic<bool> rewarded{false};
   static inline std::atomic<bool> failedToOpen{false};
   static inline std::atomic<bool> hasReceiveReward{false};

@@ -1,23 +1,33 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <string_view>
+#include <optional>
+#include <set>
+#include <string>
 
+#include "app/DataAssetLoader.h"
 #include "items/ItemMaster.h"
 
 namespace zabo {
 
 // Reads the item catalogue from its JSON asset:
 //   {"itemParams": [{"id": 1, "name": "...", "detail": "...", "fileName": "..."}, ...]}
-// Bad data never stops the game: each fault is logged as an error naming the file and the
-// entry, a faulty entry is left out, and an unreadable file gives an empty catalogue. A
-// catalogue that lacks one of the ids 1 to 4, which the item menu shows, is reported too.
-namespace ItemMasterLoader {
+// with DefaultPath(), LoadFile() and LoadText() of DataAssetLoader; its bad data is reported
+// there. A catalogue that lacks one of the ids 1 to 4, which the item menu shows, is reported
+// too.
+class ItemMasterLoader final
+    : public DataAssetLoader<ItemMasterLoader, ItemMaster, ItemMaster::ItemParam> {
+ public:
+  static constexpr DataAssetNames kNames = {
+      "ItemMaster.json",       "Item catalogue", "itemParams", "entry", "id", "id",
+      "no items are available"};
 
-std::filesystem::path DefaultPath();  // assets/data/ItemMaster.json
-std::shared_ptr<ItemMaster> LoadFile(const std::filesystem::path& file);
-std::shared_ptr<ItemMaster> LoadText(std::string_view json, std::string_view source);
+ private:
+  std::optional<ItemMaster::ItemParam> Read(const nlohmann::json& entry,
+                                            std::string& fault) const override;
+  void Check(const ItemMaster::ItemParam& param, const std::string& named) override;
+  void Checked(const std::string& where) override;
 
-}  // namespace ItemMasterLoader
+  std::set<int> seen_;
+};
+
 }  // namespace zabo

@@ -10,7 +10,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "play/MainManager.h"
 #include "play/PlayTags.h"
-#include "play/PlayView.h"
 #include "play/RedZoneWarning.h"
 
 namespace zabo {
@@ -23,7 +22,7 @@ MainManager* BreadController::FindMainManager() {
 
 void BreadController::SetRepublicInit() {
   FindMainManager();
-  spriteRenderer_ = Ref<SpriteRenderer>(PlayView::FindSprite(Object()));
+  spriteRenderer_ = Ref<SpriteRenderer>(Object().GetComponent<SpriteRenderer>());
   if (mainManager) idNumber = mainManager->GetMasterIDNumber(*this);
   polygonCollider_ = Ref<PolygonCollider>(Object().GetComponent<PolygonCollider>());
   if (polygonCollider_) polygonCollider_->Enabled(true);
@@ -116,7 +115,7 @@ void BreadController::ShowRedZoneWarning() {
 }
 
 void BreadController::Tint(Color color) {
-  if (spriteRenderer_) PlayView::SetTint(*spriteRenderer_, color);
+  if (spriteRenderer_) spriteRenderer_->Color(color);
 }
 
 }  // namespace zabo

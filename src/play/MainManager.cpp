@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "play/BreadController.h"
 #include "play/NextBreadPresenter.h"
@@ -28,7 +29,7 @@ void MainManager::OnStart() {
 
   ShowScore();
   const int best = RecordManager::Instance() ? RecordManager::Instance()->LoadBestScore() : 0;
-  if (_recordScoreText) PlayView::SetText(*_recordScoreText, std::to_string(best));
+  if (_recordScoreText) _recordScoreText->Value(std::to_string(best));
 
   nextRepublic = GetRandomNext();
   CreateNextRepublic(nextRepublic);
@@ -92,7 +93,7 @@ void MainManager::GameOverState() {
 }
 
 bool MainManager::CanDrop() const {
-  if (PlayView::HasSelectedWidget(GetEngine())) return false;
+  if (EventSystem::Selected()) return false;
   return !_uiManager || _uiManager->CanDrop();
 }
 
@@ -151,7 +152,7 @@ void MainManager::AddScore(int inputScore) {
 }
 
 void MainManager::ShowScore() {
-  if (_scoreText) PlayView::SetText(*_scoreText, std::to_string(score));
+  if (_scoreText) _scoreText->Value(std::to_string(score));
 }
 
 int MainManager::GetBestScore() const {

@@ -5,7 +5,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
-#include "play/PlayView.h"
 
 namespace zabo {
 
@@ -27,7 +26,7 @@ void RedZoneWarning::OnUpdate() {
     const double phase = std::sin(time.unscaledTime * 2 * std::numbers::pi * 3);
     alpha = static_cast<float>(0.55 + 0.45 * phase);
   }
-  PlayView::SetTint(*line, {0.93f, 0.27f, 0.23f, alpha});
+  line->Color({0.93f, 0.27f, 0.23f, alpha});
 }
 
 }  // namespace zabo

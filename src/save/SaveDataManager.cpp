@@ -2,31 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 
 #include "app/GameConstants.h"
+#include "app/SaturatingAdd.h"
 #include "platform/Log.h"
 #include "platform/storage/SaveFile.h"
 
 namespace zabo {
-namespace {
-
-// a + b, held at the 32-bit limits.
-int Saturated(int a, int b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-
-int Subtracted(int a, int b) {
-  const std::int64_t difference = static_cast<std::int64_t>(a) - b;
-  return static_cast<int>(std::clamp<std::int64_t>(difference, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-
-}  // namespace
 
 SaveFile& SaveDataManager::File() {
   if (!saveFile_) throw std::logic_error("SaveDataManager has no save file bound");
@@ -96,7 +80,7 @@ void SaveDataManager::SaveMoney(int money) {
 
 int SaveDataManager::SaveAddMoney(int money) {
   const int total = *File().Update<int>(RecordType_Money, [&](std::optional<int> held) {
-    return std::optional(Saturated(held.value_or(GameConstants::INITIAL_MONEY), money));
+    return std::optional(SaturatingAdd(held.value_or(GameConstants::INITIAL_MONEY), money));
   });
   MoneyUpdated.Raise();
   return total;
@@ -114,13 +98,14 @@ void SaveDataManager::SaveDiamond(int diamond) {
 
 int SaveDataManager::SaveAddDiamond(int money) {
   return *File().Update<int>(RecordType_Diamond, [&](std::optional<int> held) {
-    return std::optional(Saturated(held.value_or(GameConstants::INITIAL_DIAMOND), money));
+    return std::optional(SaturatingAdd(held.value_or(GameConstants::INITIAL_DIAMOND), money));
   });
 }
 
 void SaveDataManager::UseDiamond(int price) {
   File().Update<int>(RecordType_Diamond, [&](std::optional<int> held) {
-    return std::optional(Subtracted(held.value_or(GameConstants::INITIAL_DIAMOND), price));
+    return std::optional(
+        SaturatingAdd(held.value_or(GameConstants::INITIAL_DIAMOND), -std::int64_t{price}));
   });
 }
 
@@ -186,7 +171,7 @@ void SaveDataManager::AddItem(int itemId, int itemCount) {
     auto it =
         std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.id == itemId; });
     if (it != items.end())
-      it->count = Saturated(it->count, itemCount);
+      it->count = SaturatingAdd(it->count, itemCount);
     else
       items.push_back({itemId, itemCount});
     return std::optional(Inventory{std::move(items)});
@@ -195,28 +180,28 @@ void SaveDataManager::AddItem(int itemId, int itemCount) {
 
 bool SaveDataManager::ConsumeItem(int itemId, int consumeItemCount) {
   enum class Outcome { NoInventory, NotFound, TooFew, Consumed } outcome = Outcome::NoInventory;
-  File().Update<Inventory>(RecordType_Items,
-                           [&](std::optional<Inventory> inventory) -> std::optional<Inventory> {
-                             if (!inventory) {
-                               outcome = Outcome::NoInventory;
-                               return std::nullopt;
-                             }
-                             std::vector<Item>* items = &inventory->items;
-                             auto it = std::find_if(items->begin(), items->end(),
-                                                    [&](const Item& i) { return i.id == itemId; });
-                             if (it == items->end()) {
-                               outcome = Outcome::NotFound;
-                               return std::nullopt;
-                             }
-                             const int left = Subtracted(it->count, consumeItemCount);
-                             if (left < 0) {
-                               outcome = Outcome::TooFew;
-                               return std::nullopt;
-                             }
-                             it->count = left;
-                             outcome = Outcome::Consumed;
-                             return inventory;
-                           });
+  File().Update<Inventory>(
+      RecordType_Items, [&](std::optional<Inventory> inventory) -> std::optional<Inventory> {
+        if (!inventory) {
+          outcome = Outcome::NoInventory;
+          return std::nullopt;
+        }
+        std::vector<Item>* items = &inventory->items;
+        auto it = std::find_if(items->begin(), items->end(),
+                               [&](const Item& i) { return i.id == itemId; });
+        if (it == items->end()) {
+          outcome = Outcome::NotFound;
+          return std::nullopt;
+        }
+        const int left = SaturatingAdd(it->count, -std::int64_t{consumeItemCount});
+        if (left < 0) {
+          outcome = Outcome::TooFew;
+          return std::nullopt;
+        }
+        it->count = left;
+        outcome = Outcome::Consumed;
+        return inventory;
+      });
   switch (outcome) {
     case Outcome::NoInventory:
       return false;

@@ -9,6 +9,7 @@
 
 #include "app/SceneSingleton.h"
 #include "platform/engine/Event.h"
+#include "platform/storage/JsonInteger.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/system/DateTime.h"
 
@@ -35,11 +36,10 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
     }
     // A field that is not a 32-bit integer makes the record unusable rather than wrapping round.
     friend void from_json(const nlohmann::json& j, Item& item) {
-      const auto& id = j.at("id");
-      const auto& count = j.at("count");
-      if (!SaveFile::Holds<int>(id) || !SaveFile::Holds<int>(count))
-        throw std::out_of_range("id and count must be 32-bit integers");
-      item = {id.get<int>(), count.get<int>()};
+      const auto id = JsonInteger(j.at("id"));
+      const auto count = JsonInteger(j.at("count"));
+      if (!id || !count) throw std::out_of_range("id and count must be 32-bit integers");
+      item = {*id, *count};
     }
   };
   // The stored inventory: the list of records. A record that cannot be read is left out (and

@@ -1,10 +1,10 @@
 #include "store/ProductContentPresenter.h"
 
 #include <charconv>
-#include <limits>
 #include <stdexcept>
 
 #include "app/Localize.h"
+#include "app/SaturatingAdd.h"
 #include "app/TermText.h"
 #include "items/ItemMaster.h"
 #include "items/Player.h"
@@ -37,11 +37,6 @@ SpritePtr ItemIcon(Engine& engine, const ShopParam& row) {
     if (const auto item = items->GetItem(row.productId))
       return resources.Load<Sprite>("Textures/Items/" + item->fileName);
   return nullptr;
-}
-
-int Saturated(long long value) {
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -141,7 +136,7 @@ bool ProductContentPresenter::Purchase(int price, Category, CurrencyType currenc
         return false;
       }
       // The price is paid and the coins of the row come back, as one write.
-      _saveDataManager->SaveAddMoney(Saturated(static_cast<long long>(*refund) - price));
+      _saveDataManager->SaveAddMoney(SaturatingAdd(*refund, -std::int64_t{price}));
       break;
     }
     case CurrencyType::Diamond:

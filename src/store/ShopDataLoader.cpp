@@ -1,37 +1,22 @@
 #include "store/ShopDataLoader.h"
 
-#include <fstream>
-#include <limits>
-#include <optional>
-#include <set>
-#include <sstream>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/Log.h"
+#include "platform/storage/JsonInteger.h"
 
-namespace zabo::ShopDataLoader {
+namespace zabo {
 namespace {
 
 using nlohmann::json;
-
-std::string RowName(std::size_t index, const json& row) {
-  std::string name = "row " + std::to_string(index);
-  if (row.is_object() && row.contains("productId") && row["productId"].is_number_integer())
-    name += " (product " + row["productId"].dump() + ")";
-  return name;
-}
 
 // Each reader leaves `fault` empty and sets `out`, or says what is wrong.
 bool ReadInt(const json& row, const char* key, int& out, std::string& fault) {
   if (!row.contains(key)) return (fault = std::string("has no \"") + key + "\""), false;
   const json& value = row[key];
-  if (!value.is_number_integer() || value.get<long long>() < std::numeric_limits<int>::min() ||
-      value.get<long long>() > std::numeric_limits<int>::max())
+  const auto number = JsonInteger(value);
+  if (!number)
     return (fault = std::string("\"") + key + "\" must be a whole number, not " + value.dump()),
            false;
-  out = value.get<int>();
+  out = *number;
   return true;
 }
 
@@ -53,7 +38,9 @@ bool ReadText(const json& row, const char* key, std::string& out, std::string& f
   return true;
 }
 
-std::optional<ShopParam> ReadRow(const json& row, std::string& fault) {
+}  // namespace
+
+std::optional<ShopParam> ShopDataLoader::Read(const json& row, std::string& fault) const {
   if (!row.is_object()) {
     fault = "is not a record";
     return std::nullopt;
@@ -72,58 +59,17 @@ std::optional<ShopParam> ReadRow(const json& row, std::string& fault) {
   return p;
 }
 
-}  // namespace
-
-std::filesystem::path DefaultPath() {
-  return std::filesystem::path(ZABO_ASSET_DIR) / "data" / "ShopData.json";
+void ShopDataLoader::Check(const ShopParam& row, const std::string& named) {
+  const auto category = static_cast<int>(row.categoryId);
+  const auto currency = static_cast<int>(row.currencyType);
+  if (category < 0 || category > static_cast<int>(Category::Diamond))
+    Log::Warning(named + " has no category " + std::to_string(category) +
+                 "; its card cannot show it");
+  if (currency < 0 || currency > static_cast<int>(CurrencyType::Heart))
+    Log::Warning(named + " has no currency " + std::to_string(currency) +
+                 "; its card cannot sell it");
+  if (!seen_.insert(row.productId).second)
+    Log::Warning(named + " repeats a product id; the earlier row of that id is used");
 }
 
-std::shared_ptr<ShopData> LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("Store catalogue " + file.string() + ": cannot be read; the store is empty");
-    return std::make_shared<ShopData>(std::vector<ShopParam>{});
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadText(text.str(), file.string());
-}
-
-std::shared_ptr<ShopData> LoadText(std::string_view text, std::string_view source) {
-  const std::string where = "Store catalogue " + std::string(source);
-  std::vector<ShopParam> rows;
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) {
-    Log::Error(where + ": not valid JSON; the store is empty");
-    return std::make_shared<ShopData>(std::move(rows));
-  }
-  if (!root.is_object() || !root.contains("shopData") || !root["shopData"].is_array()) {
-    Log::Error(where + ": needs a list \"shopData\"; the store is empty");
-    return std::make_shared<ShopData>(std::move(rows));
-  }
-  std::set<int> seen;
-  const json& entries = root["shopData"];
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    std::string fault;
-    auto row = ReadRow(entries[i], fault);
-    if (!row) {
-      Log::Error(where + ": " + RowName(i, entries[i]) + " " + fault + "; the row is left out");
-      continue;
-    }
-    const auto category = static_cast<int>(row->categoryId);
-    const auto currency = static_cast<int>(row->currencyType);
-    if (category < 0 || category > static_cast<int>(Category::Diamond))
-      Log::Warning(where + ": " + RowName(i, entries[i]) + " has no category " +
-                   std::to_string(category) + "; its card cannot show it");
-    if (currency < 0 || currency > static_cast<int>(CurrencyType::Heart))
-      Log::Warning(where + ": " + RowName(i, entries[i]) + " has no currency " +
-                   std::to_string(currency) + "; its card cannot sell it");
-    if (!seen.insert(row->productId).second)
-      Log::Warning(where + ": " + RowName(i, entries[i]) +
-                   " repeats a product id; the earlier row of that id is used");
-    rows.push_back(std::move(*row));
-  }
-  return std::make_shared<ShopData>(std::move(rows));
-}
-
-}  // namespace zabo::ShopDataLoader
+}  // namespace zabo

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <string_view>
+#include <optional>
+#include <set>
+#include <string>
 
+#include "app/DataAssetLoader.h"
 #include "store/ShopData.h"
 
 namespace zabo {
@@ -12,15 +13,20 @@ namespace zabo {
 //   {"shopData": [{"enable": true, "sortOrder": 1, "productId": 1, "categoryId": 0,
 //                  "name": "...", "price": 300, "detail": "...", "resourceFileName": "...",
 //                  "currencyType": 1, "sale": true}, ...]}
-// Category and currency are the enumerations' numbers. Bad data never stops the game: each
-// fault is logged as an error naming the file and the row, a faulty row is left out, and an
-// unreadable file gives an empty catalogue. A category or currency number outside its
-// enumeration is kept (its card reports it), with a warning; so is a repeated product id.
-namespace ShopDataLoader {
+// with DefaultPath(), LoadFile() and LoadText() of DataAssetLoader; its bad data is reported
+// there. Category and currency are the enumerations' numbers: one outside its enumeration is
+// kept (its card reports it), with a warning; so is a repeated product id.
+class ShopDataLoader final : public DataAssetLoader<ShopDataLoader, ShopData, ShopParam> {
+ public:
+  static constexpr DataAssetNames kNames = {
+      "ShopData.json", "Store catalogue", "shopData",          "row",
+      "productId",     "product",         "the store is empty"};
 
-std::filesystem::path DefaultPath();  // assets/data/ShopData.json
-std::shared_ptr<ShopData> LoadFile(const std::filesystem::path& file);
-std::shared_ptr<ShopData> LoadText(std::string_view json, std::string_view source);
+ private:
+  std::optional<ShopParam> Read(const nlohmann::json& row, std::string& fault) const override;
+  void Check(const ShopParam& row, const std::string& named) override;
 
-}  // namespace ShopDataLoader
+  std::set<int> seen_;
+};
+
 }  // namespace zabo

@@ -84,6 +84,12 @@ TEST(ItemMasterLoaderTest, BadDataIsReportedByFileAndEntryAndNeverThrows) {
        R"({"itemParams": [{"id": "1", "name": "N", "detail": "D", "fileName": "F"}, )" + three +
            "]}",
        "bad.json: entry 0 \"id\" must be a whole number", 3},
+      // Read by a plain cast, the largest unsigned 64-bit number would pass for -1.
+      {"id past 32 bits",
+       R"({"itemParams": [{"id": 18446744073709551615, )"
+       R"("name": "N", "detail": "D", "fileName": "F"}, )" +
+           three + "]}",
+       "bad.json: entry 0 (id 18446744073709551615) \"id\" must be a whole number", 3},
       {"no detail", R"({"itemParams": [{"id": 1, "name": "N", "fileName": "F"}, )" + three + "]}",
        "bad.json: entry 0 (id 1) has no \"detail\"", 3},
       {"empty file name",

@@ -1,20 +1,15 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
 
-#include "platform/Log.h"
+#include "platform/ads/SimulatedAdWorker.h"
 #include "platform/engine/Engine.h"
 #include "platform/system/Threading.h"
 
 namespace zabo {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kErrorNoFill = 3;
 constexpr int kErrorCannotOpen = 1;
@@ -56,14 +51,9 @@ struct SimAdState {
 
 struct SimulatedAdNetwork::Core {
   Options options;
+  // Guards the mode, the overlay and the banners. The worker has a lock of its own, which may be
+  // taken while this one is held, never the other way round.
   mutable std::mutex mutex;
-  std::condition_variable wake;
-  std::map<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> jobs;
-  std::uint64_t nextJob = 0;
-  int runningJobs = 0;
-  bool stop = false;
-  std::thread worker;
-
   AdFillMode mode = AdFillMode::Fill;
   bool pauseOnBackground = false;
   int nextAdNumber = 1;
@@ -84,107 +74,10 @@ struct SimulatedAdNetwork::Core {
   };
   std::map<int, Banner> banners;
 
-  // On the game's clock (exact runs), jobs wait for game time instead of real time: each frame
-  // hands the worker the jobs that have come due and waits until it has run them, so that an
-  // answer arrives in the same frame on every run. The worker still runs every job.
-  bool onGameClock = false;
-  double gameClock = 0;
-  std::map<std::pair<double, std::uint64_t>, std::function<void()>> clockJobs;
-  std::condition_variable idle;
-  static constexpr auto kMostWaitForWorker = std::chrono::seconds(2);
+  SimulatedAdWorker worker;
 
   void Post(double delaySeconds, std::function<void()> job) {
-    {
-      std::lock_guard lock(mutex);
-      if (stop) return;
-      EnqueueLocked(delaySeconds, std::move(job));
-    }
-    wake.notify_one();
-  }
-
-  // With the mutex held.
-  void EnqueueLocked(double delaySeconds, std::function<void()> job) {
-    if (onGameClock) {
-      clockJobs.emplace(std::make_pair(gameClock + std::max(0.0, delaySeconds), nextJob++),
-                        std::move(job));
-      return;
-    }
-    const auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double>(delaySeconds));
-    jobs.emplace(std::make_pair(due, nextJob++), std::move(job));
-  }
-
-  // Main thread, once a frame on the game's clock.
-  void RunDueJobs(float seconds) {
-    std::unique_lock lock(mutex);
-    gameClock += std::max(0.0f, seconds);
-    bool released = false;
-    // One time for the whole batch and new numbers in due order: the worker runs them so.
-    const auto now = Clock::now();
-    while (!clockJobs.empty() && clockJobs.begin()->first.first <= gameClock) {
-      jobs.emplace(std::make_pair(now, nextJob++), std::move(clockJobs.begin()->second));
-      clockJobs.erase(clockJobs.begin());
-      released = true;
-    }
-    if (!released) return;
-    if constexpr (!kThreads) {
-      lock.unlock();
-      RunReadyJobs();
-      return;
-    }
-    wake.notify_one();
-    if (!idle.wait_for(lock, kMostWaitForWorker,
-                       [this] { return stop || (jobs.empty() && runningJobs == 0); }))
-      Log::Warning("The simulated ad network's worker is late; this run may not repeat exactly");
-  }
-
-  void Work() {
-    std::unique_lock lock(mutex);
-    while (!stop) {
-      if (jobs.empty()) {
-        wake.wait(lock);
-        continue;
-      }
-      const auto due = jobs.begin()->first.first;
-      if (Clock::now() < due) {
-        wake.wait_until(lock, due);
-        continue;
-      }
-      auto job = std::move(jobs.begin()->second);
-      jobs.erase(jobs.begin());
-      ++runningJobs;
-      lock.unlock();
-      Engine::Guard("an ad network callback", job);
-      lock.lock();
-      --runningJobs;
-      if (jobs.empty() && runningJobs == 0) idle.notify_all();
-    }
-  }
-
-  // Without a worker thread the frame loop runs the jobs that are due; those they post wait for
-  // the next frame, so a job that posts itself cannot hold the frame.
-  void RunReadyJobs() {
-    std::unique_lock lock(mutex);
-    for (std::size_t left = jobs.size(); left > 0 && !stop && !jobs.empty(); --left) {
-      if (jobs.begin()->first.first > Clock::now()) break;
-      auto job = std::move(jobs.begin()->second);
-      jobs.erase(jobs.begin());
-      lock.unlock();
-      Engine::Guard("an ad network callback", job);
-      lock.lock();
-    }
-  }
-
-  void Stop() {
-    {
-      std::lock_guard lock(mutex);
-      stop = true;
-      jobs.clear();
-      clockJobs.clear();
-    }
-    wake.notify_all();
-    idle.notify_all();
-    if (worker.joinable()) worker.join();
+    worker.Post(delaySeconds, std::move(job));
   }
 
   AdFillMode CurrentMode() const {
@@ -246,10 +139,9 @@ struct SimulatedAdNetwork::Core {
     overlay->view.ended = true;
     overlay->view.secondsShown = std::max(overlay->view.secondsShown, overlay->view.length);
     auto onEarned = overlay->onEarned;
-    EnqueueLocked(0, [onEarned] {
+    Post(0, [onEarned] {
       if (onEarned) onEarned(AdReward{"Reward", 1});
     });
-    wake.notify_one();
   }
 };
 
@@ -366,11 +258,10 @@ class SimBanner final : public BannerView {
 SimulatedAdNetwork::SimulatedAdNetwork(Options options) : core_(std::make_shared<Core>()) {
   core_->options = options;
   core_->mode = options.mode;
-  if constexpr (kThreads) core_->worker = std::thread([core = core_.get()] { core->Work(); });
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
-  core_->Stop();
+  core_->worker.Stop();
 }
 
 std::optional<AdFillMode> SimulatedAdNetwork::ParseMode(std::string_view text) {
@@ -491,17 +382,14 @@ void SimulatedAdNetwork::Update(float unscaledDeltaTime) {
 }
 
 void SimulatedAdNetwork::AttachTo(Engine& engine, AdClock clock) {
-  {
-    std::lock_guard lock(core_->mutex);
-    core_->onGameClock = clock == AdClock::Game;
-  }
+  core_->worker.UseGameClock(clock == AdClock::Game);
   engine.AddFrameService([weak = std::weak_ptr<Core>(core_), &engine] {
     auto core = weak.lock();
     if (!core) return;
     const float seconds = engine.GetTime().unscaledDeltaTime;
     core->Advance(seconds);
-    if (core->onGameClock) core->RunDueJobs(seconds);
-    if constexpr (!kThreads) core->RunReadyJobs();
+    if (core->worker.OnGameClock()) core->worker.RunDueJobs(seconds);
+    if constexpr (!kThreads) core->worker.RunReadyJobs();
   });
   // A real full-screen ad takes the Back key for itself, as it takes every tap.
   engine.GetInput().AddBackBlocker([weak = std::weak_ptr<Core>(core_)] {
@@ -521,8 +409,7 @@ std::vector<AdBannerStrip> SimulatedAdNetwork::Banners() const {
 }
 
 bool SimulatedAdNetwork::Idle() const {
-  std::lock_guard lock(core_->mutex);
-  return core_->jobs.empty() && core_->clockJobs.empty() && core_->runningJobs == 0;
+  return core_->worker.Idle();
 }
 
 }  // namespace zabo

@@ -1,10 +1,9 @@
 #include "platform/storage/Preferences.h"
 
-#include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/storage/JsonInteger.h"
 
 namespace zabo {
 
@@ -25,15 +24,7 @@ bool Preferences::HasKey(std::string_view key) const {
 int Preferences::GetInt(std::string_view key, int defaultValue) const {
   auto raw = Raw(key);
   if (!raw) return defaultValue;
-  const auto j = nlohmann::json::parse(*raw, nullptr, false);
-  if (j.is_number_unsigned()) {
-    if (j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-      return static_cast<int>(j.get<std::uint64_t>());
-  } else if (j.is_number_integer()) {
-    const auto v = j.get<std::int64_t>();
-    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-      return static_cast<int>(v);
-  }
+  if (auto value = JsonInteger(nlohmann::json::parse(*raw, nullptr, false))) return *value;
   Log::Warning("Preferences: the value under key \"" + std::string(key) +
                "\" is not an integer; using the default.");
   return defaultValue;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -15,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/JsonInteger.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/system/DateTime.h"
 
@@ -117,13 +117,7 @@ class SaveFile {
     if constexpr (std::is_same_v<T, bool>) {
       return j.is_boolean();
     } else if constexpr (std::is_integral_v<T>) {
-      if (j.is_number_unsigned())
-        return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
-      if (!j.is_number_integer()) return false;
-      const auto v = j.get<std::int64_t>();
-      return v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
-             (v < 0 || static_cast<std::uint64_t>(v) <=
-                           static_cast<std::uint64_t>(std::numeric_limits<T>::max()));
+      return JsonInteger<T>(j).has_value();
     } else if constexpr (std::is_floating_point_v<T>) {
       // Past the type's range a number would read as infinity, which JSON cannot store again.
       return j.is_number() && std::abs(j.get<double>()) <= std::numeric_limits<T>::max();
