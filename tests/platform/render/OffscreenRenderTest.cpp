@@ -6,6 +6,7 @@
 
 #include "content/FruitArt.h"
 #include "content/UiFactory.h"
+#include "helpers/FrameCapture.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/Camera.h"
@@ -112,7 +113,7 @@ TEST_F(OffscreenRenderTest, SceneWithSpriteTextsButtonAndSliderIsDrawnWhereEachB
   const Bitmap image = Bitmap::LoadPng(path);
   ASSERT_EQ(image.Width(), 1080);
   ASSERT_EQ(image.Height(), 1920);
-  if (const char* keep = std::getenv("ZABO_KEEP_SCREENSHOT")) image.SavePng(keep);
+  test::Kept(image, "offscreen-scene");
 
   // The background away from everything is the camera's colour.
   const Color corner = image.Average(1000, 700, 40, 40);
