@@ -350,6 +350,7 @@ void KeyValueStore::Transaction(const std::function<Changes()>& body) {
       }
     }
     transaction.commit();
+    ++commits_;
   } catch (const SQLite::Exception& e) {
     Fail("write to", e);
   } catch (const StoreError&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -81,6 +82,9 @@ class KeyValueStore {
   // IMMEDIATE), then writes what it returns: what `body` reads with Get no other connection can
   // change before the commit. An exception from `body` rolls everything back.
   void Transaction(const std::function<Changes()>& body);
+  // How many transactions this store has committed: what one player's action costs, and so
+  // where a kill can fall between its changes.
+  std::uint64_t Commits() const { return commits_; }
 
   const std::filesystem::path& File() const { return file_; }
   StoreOpening Opening() const { return opening_; }
@@ -106,6 +110,7 @@ class KeyValueStore {
   std::optional<StoreFault> openingFault_;
   std::filesystem::path movedAside_;
   std::unique_ptr<SQLite::Database> db_;
+  std::uint64_t commits_ = 0;
 };
 
 }  // namespace zabo

@@ -61,6 +61,8 @@ void SaveFile::Unusable(std::string_view key, const std::string& text, const std
 }
 
 std::optional<std::string> SaveFile::Text(std::string_view key) const {
+  if (gathered_)
+    if (auto mine = gathered_->find(key); mine != gathered_->end()) return mine->second;
   if (auto waiting = waiting_.find(key); waiting != waiting_.end()) return waiting->second;
   try {
     auto text = store_.Get(key);
@@ -94,12 +96,16 @@ std::vector<std::string> SaveFile::Keys() const {
 }
 
 void SaveFile::Put(std::string_view key, std::optional<std::string> text) {
+  if (gathered_) {
+    gathered_->insert_or_assign(std::string(key), std::move(text));
+    return;
+  }
   waiting_.insert_or_assign(std::string(key), std::move(text));
   Flush();
 }
 
 void SaveFile::Flush() {
-  if (waiting_.empty()) return;
+  if (waiting_.empty() || gathered_) return;  // a transaction takes what waits with it
   try {
     store_.Write(waiting_);
     Written(waiting_);
@@ -109,6 +115,10 @@ void SaveFile::Flush() {
 }
 
 void SaveFile::UpdateText(std::string_view key, const TextChange& change) {
+  if (gathered_) {
+    if (auto next = change(Text(key))) gathered_->insert_or_assign(std::string(key), next);
+    return;
+  }
   KeyValueStore::Changes written;
   try {
     store_.Transaction([&] {
@@ -129,6 +139,38 @@ void SaveFile::UpdateText(std::string_view key, const TextChange& change) {
   }
   // The file does not take it now: the change is made on what this run knows, and waits.
   if (auto next = change(Text(key))) waiting_.insert_or_assign(std::string(key), std::move(next));
+}
+
+void SaveFile::Transaction(const std::function<void()>& body) {
+  if (gathered_) {
+    body();
+    return;
+  }
+  // However `body` leaves, what it gathered is dropped; only what was written or waits stays.
+  struct Gathering {
+    std::optional<KeyValueStore::Changes>& changes;
+    ~Gathering() { changes.reset(); }
+  } gathering{gathered_};
+  auto run = [&]() -> KeyValueStore::Changes& {
+    gathered_.emplace();
+    body();
+    return *gathered_;
+  };
+  KeyValueStore::Changes written;
+  try {
+    store_.Transaction([&] {
+      // What waits goes first, in the same commit: the changes build on it.
+      written = waiting_;
+      for (auto& [key, text] : run()) written.insert_or_assign(key, std::move(text));
+      return written;
+    });
+    Written(written);
+    return;
+  } catch (const StoreError& e) {
+    NotWritten(e);
+  }
+  // The file does not take it now: the changes are made on what this run knows, and wait.
+  for (auto& [key, text] : run()) waiting_.insert_or_assign(key, std::move(text));
 }
 
 void SaveFile::Written(const KeyValueStore::Changes& changes) {

@@ -100,6 +100,16 @@ class SaveFile {
     return after;
   }
 
+  // Runs `body` as one write: every Save, DeleteKey and Update in it (and in any Transaction it
+  // runs) is gathered and committed together, in one transaction of the file that holds the
+  // write lock from its start, so that what `body` reads no other connection changes before the
+  // commit. Reads in `body` see its changes. A kill leaves all of them or none. When the file
+  // does not take the write, `body` runs a second time, on the values in memory, and all that it
+  // changes waits there together, as one write's values do. An exception from `body` changes
+  // nothing and goes on. So `body` only reads and changes values and notes its outcome; what it
+  // means for the game is done after the call.
+  void Transaction(const std::function<void()>& body);
+
   // Writes what waits in memory, if anything does.
   void Flush();
   bool HasWaitingWrites() const { return !waiting_.empty(); }
@@ -176,6 +186,8 @@ class SaveFile {
 
   KeyValueStore store_;
   KeyValueStore::Changes waiting_;
+  // While a Transaction runs, what it has changed so far.
+  std::optional<KeyValueStore::Changes> gathered_;
   mutable std::map<std::string, std::string, std::less<>> known_;
   std::vector<SaveNotice> notices_;
   bool failing_ = false;
