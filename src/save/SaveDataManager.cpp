@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "app/GameConstants.h"
 #include "app/SaturatingAdd.h"
@@ -15,6 +16,32 @@ namespace zabo {
 SaveFile& SaveDataManager::File() {
   if (!saveFile_) throw std::logic_error("SaveDataManager has no save file bound");
   return *saveFile_;
+}
+
+void SaveDataManager::InOneWrite(const std::function<void()>& action) {
+  if (inOneWrite_) {
+    action();
+    return;
+  }
+  inOneWrite_ = true;
+  try {
+    File().Transaction([&] {
+      moneyChanged_ = false;  // what counts is the run that was kept
+      action();
+    });
+  } catch (...) {
+    inOneWrite_ = false;
+    throw;
+  }
+  inOneWrite_ = false;
+  if (std::exchange(moneyChanged_, false)) MoneyUpdated.Raise();
+}
+
+void SaveDataManager::MoneyChanged() {
+  if (inOneWrite_)
+    moneyChanged_ = true;
+  else
+    MoneyUpdated.Raise();
 }
 
 void SaveDataManager::Initialize() {
@@ -75,14 +102,14 @@ int SaveDataManager::GetMoney() {
 
 void SaveDataManager::SaveMoney(int money) {
   File().Save(RecordType_Money, money);
-  MoneyUpdated.Raise();
+  MoneyChanged();
 }
 
 int SaveDataManager::SaveAddMoney(int money) {
   const int total = *File().Update<int>(RecordType_Money, [&](std::optional<int> held) {
     return std::optional(SaturatingAdd(held.value_or(GameConstants::INITIAL_MONEY), money));
   });
-  MoneyUpdated.Raise();
+  MoneyChanged();
   return total;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -104,7 +105,14 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
   std::string GetCurrentBGM();
   int LoadBackgroundIndex();
 
-  // Raised synchronously after every write of the coins.
+  // Runs `action` as one write of the save file (SaveFile::Transaction): all that it changes is
+  // committed together, or waits in memory together, so that a kill never keeps half of one
+  // action of the player. MoneyUpdated comes once, after the commit, when the coins changed.
+  // `action` may run twice (on the file, then on the values in memory when the file refuses it):
+  // it only reads and changes the save data and notes its outcome.
+  void InOneWrite(const std::function<void()>& action);
+
+  // Raised synchronously after every write of the coins (inside InOneWrite, once after it).
   Event<> MoneyUpdated;
 
  private:
@@ -113,8 +121,11 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
   std::vector<Item> LoadItems();
   std::string ScoreKey(const std::string& category, int stageNo) const;
   SaveFile& File();
+  void MoneyChanged();
 
   SaveFile* saveFile_ = nullptr;
+  bool inOneWrite_ = false;
+  bool moneyChanged_ = false;  // within InOneWrite
 };
 
 }  // namespace zabo
