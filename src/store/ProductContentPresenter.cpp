@@ -119,49 +119,51 @@ void ProductContentPresenter::OnPurchaseButton() {
                std::to_string(static_cast<int>(row->categoryId)) + "; nothing was bought");
     return;
   }
-  if (!Purchase(row->price, row->categoryId, row->currencyType, row->resourceFileName)) return;
-  GivePurchaseItem(row);
+  if (!Purchase(*row)) return;
   UpdateView();
 }
 
-bool ProductContentPresenter::Purchase(int price, Category, CurrencyType currencyType,
-                                       const std::string& resourceFileName) {
-  if (!_saveDataManager || !IsPurchasable(productId, price, currencyType)) return false;
-  switch (currencyType) {
-    case CurrencyType::Heart: {
-      const std::optional<int> refund = ParseWhole(resourceFileName);
-      if (!refund) {
-        Log::Error("Product " + std::to_string(productId) + ": \"" + resourceFileName +
-                   "\" is not a whole number of coins; nothing was bought");
-        return false;
-      }
-      // The price is paid and the coins of the row come back, as one write.
-      _saveDataManager->SaveAddMoney(SaturatingAdd(*refund, -std::int64_t{price}));
-      break;
+bool ProductContentPresenter::Purchase(const ShopParam& row) {
+  if (!_saveDataManager) return false;
+  std::optional<int> refund;
+  if (row.currencyType == CurrencyType::Heart) {
+    refund = ParseWhole(row.resourceFileName);
+    if (!refund) {
+      Log::Error("Product " + std::to_string(productId) + ": \"" + row.resourceFileName +
+                 "\" is not a whole number of coins; nothing was bought");
+      return false;
     }
-    case CurrencyType::Diamond:
-      _saveDataManager->UseDiamond(price);
-      break;
   }
-  Log::Info("Bought product " + std::to_string(productId) + " for " + std::to_string(price) +
-            (currencyType == CurrencyType::Heart ? " coins" : " diamonds"));
+  // The price, the coins of the row and the item are one write: a kill keeps all or none.
+  bool bought = false;
+  _saveDataManager->InOneWrite([&] {
+    bought = IsPurchasable(productId, row.price, row.currencyType);
+    if (!bought) return;
+    if (refund)
+      _saveDataManager->SaveAddMoney(SaturatingAdd(*refund, -std::int64_t{row.price}));
+    else
+      _saveDataManager->UseDiamond(row.price);
+    GivePurchaseItem(*_saveDataManager, row);
+  });
+  if (!bought) return false;
+  Log::Info("Bought product " + std::to_string(productId) + " for " + std::to_string(row.price) +
+            (refund ? " coins" : " diamonds"));
   OnPurchased.Raise();
   return true;
 }
 
-void ProductContentPresenter::GivePurchaseItem(const std::optional<ShopParam>& data) {
-  if (!data) return;
-  switch (data->categoryId) {
+void ProductContentPresenter::GivePurchaseItem(SaveDataManager& save, const ShopParam& row) {
+  switch (row.categoryId) {
     case Category::Item:
-      if (SaveDataManager* save = SaveDataManager::Instance()) save->AddItem(data->productId, 1);
+      save.AddItem(row.productId, 1);
       return;
     case Category::BGM:
     case Category::Background:
     case Category::Diamond:
       return;
   }
-  throw std::out_of_range("product " + std::to_string(data->productId) + " has no category " +
-                          std::to_string(static_cast<int>(data->categoryId)));
+  throw std::out_of_range("product " + std::to_string(row.productId) + " has no category " +
+                          std::to_string(static_cast<int>(row.categoryId)));
 }
 
 bool ProductContentPresenter::IsPurchasable(int id, int price, CurrencyType currencyType) const {

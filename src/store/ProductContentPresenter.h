@@ -38,9 +38,8 @@ class ProductContentPresenter : public Component {
 
  private:
   void OnPurchaseButton();
-  bool Purchase(int price, Category categoryId, CurrencyType currencyType,
-                const std::string& resourceFileName);
-  static void GivePurchaseItem(const std::optional<ShopParam>& data);
+  bool Purchase(const ShopParam& row);
+  static void GivePurchaseItem(SaveDataManager& save, const ShopParam& row);
   bool IsPurchasable(int productId, int price, CurrencyType currencyType) const;
   static ProductContentView::CurrencyImageIndex GetCurrencyImageIndex(CurrencyType currencyType);
   static std::string GetDetailByCategory(Category categoryId);

@@ -80,13 +80,19 @@ void StorePresenter::OnBackButtonClicked() {
 void StorePresenter::OnAdRewarded() {
   Log::Info("FooterMenuPresenter.OnAdRewarded");
   if (!_saveDataManager) return;
-  const int watched = _saveDataManager->LoadWatchPointAddedVideoTimes();
-  if (watched >= GameConstants::WatchPointAddedVideoTimesPerDay) {
+  // The count of videos watched and the diamond they pay are one write.
+  bool paid = false;
+  _saveDataManager->InOneWrite([&] {
+    const int watched = _saveDataManager->LoadWatchPointAddedVideoTimes();
+    paid = watched < GameConstants::WatchPointAddedVideoTimesPerDay;
+    if (!paid) return;
+    _saveDataManager->SaveWatchPointAddedVideoTimes(watched + 1);
+    _saveDataManager->SaveAddDiamond(GameConstants::RewardVideoAdditionalDiamond);
+  });
+  if (!paid) {
     Log::Error("FooterMenuPresenter.OnAdRewarded 視聴回数制限を超えています");
     return;
   }
-  _saveDataManager->SaveWatchPointAddedVideoTimes(watched + 1);
-  _saveDataManager->SaveAddDiamond(GameConstants::RewardVideoAdditionalDiamond);
   UpdateView();
 }
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <SQLiteCpp/SQLiteCpp.h>
-
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "helpers/SaveOnDisk.h"
 #include "helpers/TempFolder.h"
 #include "platform/Log.h"
 #include "platform/storage/SaveFile.h"
@@ -30,13 +29,8 @@ class SaveFileTransactionTest : public ::testing::Test {
     options.busyTimeoutMs = 0;
     return options;
   }
-  // What the file holds for another process, as a kill at this moment would leave it.
   std::optional<std::string> OnDisk(const std::string& key) const {
-    SQLite::Database db(File().string(), SQLite::OPEN_READONLY);
-    SQLite::Statement query(db, "SELECT value FROM entries WHERE key = ?");
-    query.bind(1, key);
-    if (!query.executeStep()) return std::nullopt;
-    return query.getColumn(0).getString();
+    return test::OnDisk(File(), key);
   }
   // Spends 300 coins on a level, and drops the best score, as one write.
   static void LevelUp(SaveFile& save) {
@@ -99,9 +93,8 @@ TEST_F(SaveFileTransactionTest, ABodyThatThrowsChangesNothing) {
 // game goes on with both in memory, and both go together with the next write that works.
 TEST_F(SaveFileTransactionTest, ARefusedCommitLeavesNeitherChangeInTheFile) {
   {
-    SQLite::Database other(File().string(), SQLite::OPEN_READWRITE);
     SaveFile save(File(), Quick());
-    other.exec("BEGIN EXCLUSIVE");
+    std::optional<test::HeldWriteLock> other(std::in_place, File());
     LogCapture log;
     LevelUp(save);
     EXPECT_EQ(save.Load<int>("Money"), 700);  // once, though the body ran twice
@@ -111,7 +104,7 @@ TEST_F(SaveFileTransactionTest, ARefusedCommitLeavesNeitherChangeInTheFile) {
     EXPECT_EQ(log.Count(LogLevel::Error, "waits in memory"), 1);
     ExpectAsBefore();
 
-    other.exec("ROLLBACK");
+    other.reset();
     const auto commits = save.Store().Commits();
     save.Flush();
     EXPECT_EQ(save.Store().Commits(), commits + 1);
