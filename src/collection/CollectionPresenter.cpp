@@ -66,13 +66,16 @@ void CollectionPresenter::UpdateLevelupView() {
 
 bool CollectionPresenter::LevelUp() {
   if (!_playerData || !_shopUseCase) return false;
-  const int level = _playerData->GetShopLevel();
+  // The level and its price are one write: a kill keeps both or neither.
+  bool raised = false;
   int price = 0;
-  if (!_shopUseCase->GetShopLevelPrice(level + 1, price)) return false;
-  if (_playerData->GetMoney() < price) return false;
-  // The level first: a save that refuses it (at the top) leaves the coins alone.
-  if (!_playerData->LevelUpShop()) return false;
-  _playerData->SaveAddMoney(-price);
+  _playerData->InOneWrite([&] {
+    const int level = _playerData->GetShopLevel();
+    raised = _shopUseCase->GetShopLevelPrice(level + 1, price) &&
+             _playerData->GetMoney() >= price && _playerData->LevelUpShop();
+    if (raised) _playerData->SaveAddMoney(-price);
+  });
+  if (!raised) return false;
   UpdateView(price);
   return true;
 }

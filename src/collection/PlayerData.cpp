@@ -33,6 +33,10 @@ bool PlayerData::LevelUpShop() {
   return save && save->LevelUpShop();
 }
 
+void PlayerData::InOneWrite(const std::function<void()>& action) {
+  if (SaveDataManager* save = Save()) save->InOneWrite(action);
+}
+
 bool PlayerData::IsLevelMax() const {
   return GetShopLevel() >= GameConstants::MaxShopLevel;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace zabo {
 
 // The player's coins and shop level as the collection sees them. Nothing is kept here: every
@@ -13,6 +15,8 @@ class PlayerData {
   // False at the top level.
   bool LevelUpShop();
   bool IsLevelMax() const;
+  // Runs `action` as one write of the save data (SaveDataManager::InOneWrite).
+  void InOneWrite(const std::function<void()>& action);
 };
 
 }  // namespace zabo

@@ -4,6 +4,7 @@
 
 #include "app/GameConstants.h"
 #include "collection/CollectionFixture.h"
+#include "helpers/SaveOnDisk.h"
 
 namespace zabo::test {
 namespace {
@@ -41,6 +42,32 @@ TEST_F(CollectionTest, ALevelUpNeedsThePriceAndPaysItAfterTheLevelRises) {
   EXPECT_EQ(Price(), "4000");
   EXPECT_TRUE(LevelupDialog().IsShow());
   EXPECT_EQ(LevelupDialog()._view->_fruitNameText->Value(), "FruitName2");  // no term table here
+}
+
+// One commit of the save file: a kill keeps the level and its price together or neither. A
+// commit the file refuses leaves both out of it; the game goes on with both, and both reach the
+// file with the next write that works.
+TEST_F(CollectionTest, ALevelUpIsOneCommitOfTheLevelAndItsPrice) {
+  Open(5000, 1);
+  auto disk = [&](const char* key) { return OnDisk(save_->File(), key); };
+  const auto before = save_->Store().Commits();
+  Press(View().LevelUpButton());
+  EXPECT_EQ(save_->Store().Commits(), before + 1);
+  EXPECT_EQ(disk("Level"), "2");
+  EXPECT_EQ(disk("Money"), "2000");
+  save_->Save("Money", 4000);
+  {
+    HeldWriteLock other(save_->File());
+    Press(View().LevelUpButton());
+    EXPECT_EQ(disk("Level"), "2");
+    EXPECT_EQ(disk("Money"), "4000");
+    EXPECT_EQ(save_->Load<int>("Level"), 3);
+    EXPECT_EQ(save_->Load<int>("Money"), 0);
+    EXPECT_EQ(Header().CoinText()->Value(), "0");
+  }
+  save_->Flush();
+  EXPECT_EQ(disk("Level"), "3");
+  EXPECT_EQ(disk("Money"), "0");
 }
 
 TEST_F(CollectionTest, TheLastLevelUpHidesThePriceAndTurnsTheButtonOff) {
