@@ -20,7 +20,8 @@ class SaveFile;
 
 // The one persistent store of the game's data. Nothing is kept here: every operation reads or
 // writes the save file when it is called. Each read-change-write (coins, diamonds, items, the
-// shop level) is one transaction of the file, so another process on it loses nothing. Totals
+// shop level) is one transaction of the file, so another process on it loses nothing, and so is
+// each action of the player that changes several keys (InOneWrite). Totals
 // stop at the 32-bit limits instead of overflowing. A stored value that is not usable reads as
 // the key's default; a write the file does not take waits in the save file's memory. Nothing
 // here throws for the file's sake.
