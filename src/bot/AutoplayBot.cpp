@@ -53,7 +53,7 @@ bool AutoplayBot::PressAfter(Button* button, float seconds) {
   aimedFrames_ = 0;
   reading_ += GetEngine().GetTime().unscaledDeltaTime;
   if (reading_ >= seconds) {
-    Tap(*button);
+    if (itemUser_.ShouldPress(GetEngine(), *button)) Tap(*button);
     reading_ = 0;
   }
   return true;

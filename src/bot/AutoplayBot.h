@@ -40,7 +40,8 @@ class AutoplayBot : public Component {
   bool PressOn();
   // The button of the screen in front of the player that leads on to the next game, if any.
   Button* NextButton();
-  // Presses `button` once the bot has looked at it for `seconds`; true while it is looking.
+  // Presses an item control `button` once the bot has looked at it for `seconds`, if the item
+  // user still wants it then; true while it is looking.
   bool PressAfter(Button* button, float seconds);
   // Presses and releases on the middle of the button, as a tap does.
   void Tap(Button& button);

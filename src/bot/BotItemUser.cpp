@@ -25,10 +25,25 @@ Button* BotItemUser::Next(Engine& engine) {
     return menu->_view->CloseButton();
   }
   if (done_) return nullptr;
-  auto* itemButton = engine.FindObjectOfType<ItemButton>();
-  Button* open = itemButton ? itemButton->_itemButton.Get() : nullptr;
+  Button* open = MenuButton(engine);
   if (!open || !open->Object().ActiveInHierarchy() || !open->Interactable()) return nullptr;
   return open;
+}
+
+bool BotItemUser::ShouldPress(Engine& engine, const Button& button) {
+  if (&button != MenuButton(engine)) return true;
+  // A second time would open the menu on the same refused pick again, and so on for good.
+  if (opened_) {
+    done_ = true;
+    return false;
+  }
+  opened_ = true;
+  return true;
+}
+
+Button* BotItemUser::MenuButton(Engine& engine) {
+  auto* itemButton = engine.FindObjectOfType<ItemButton>();
+  return itemButton ? itemButton->_itemButton.Get() : nullptr;
 }
 
 }  // namespace zabo

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/SaturatingAdd.h"
 #include "platform/Log.h"
 #include "platform/net/JsonDecoder.h"
 #include "platform/net/WebClient.h"
@@ -132,7 +133,8 @@ void HttpClient::OnStart() {
     return;
   }
   if (!prefs_ || !web_) return;
-  const int count = prefs_->GetInt(HouseAd_LaunchAppCountKey, 0) + 1;
+  // Held at the 32-bit limit: a count that wrapped round would keep the house ad away for good.
+  const int count = SaturatingAdd(prefs_->GetInt(HouseAd_LaunchAppCountKey, 0), 1);
   prefs_->SetInt(HouseAd_LaunchAppCountKey, count);
   prefs_->Save();
   Log::Info("Start launch_count=" + std::to_string(count));

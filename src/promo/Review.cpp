@@ -1,5 +1,6 @@
 #include "promo/Review.h"
 
+#include "app/SaturatingAdd.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/storage/Preferences.h"
 #include "promo/AndroidReviewDialogPresenter.h"
@@ -12,7 +13,7 @@ void Review::Inject(Container& c) {
 
 void Review::OnCreate() {
   if (!prefs_) return;
-  prefs_->SetInt(key, GetLaunchCount() + 1);
+  prefs_->SetInt(key, SaturatingAdd(GetLaunchCount(), 1));  // stops at the 32-bit limit
   prefs_->Save();
 }
 

@@ -268,11 +268,10 @@ void Build(Engine& engine, const ItemMaster& catalogue) {
 
 }  // namespace
 
-SceneData MainSceneData() {
+SceneData MainSceneData(std::shared_ptr<ItemMaster> catalogue) {
   // The catalogue is read once, when the scenes are registered; every load of the scene binds
   // the same one.
-  std::shared_ptr<ItemMaster> catalogue =
-      ItemMasterLoader::LoadFile(ItemMasterLoader::DefaultPath());
+  if (!catalogue) catalogue = ItemMasterLoader::LoadFile(ItemMasterLoader::DefaultPath());
   return {"MainScene",
           [catalogue](Container& container) {
             GameSceneInstaller().InstallBindings(container);

@@ -98,12 +98,13 @@ int SimCommand::Run(int argc, const char* const* argv) {
   try {
     app.parse(argc, argv);
     if (o.out.empty()) throw CLI::ValidationError("--out", "expected a folder, got an empty one");
+    if (o.seed > UINT64_MAX - static_cast<std::uint64_t>(o.games))
+      throw CLI::ValidationError("--seed", "the seeds of the games would pass 2^64 - 1");
+    // Made once every option has passed: a refused run leaves no folder behind.
     std::error_code error;
     fs::create_directories(o.out, error);
     if (!fs::is_directory(o.out))
       throw CLI::ValidationError("--out", "cannot make the folder \"" + o.out + "\"");
-    if (o.seed > UINT64_MAX - static_cast<std::uint64_t>(o.games))
-      throw CLI::ValidationError("--seed", "the seeds of the games would pass 2^64 - 1");
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::ParseError& e) {

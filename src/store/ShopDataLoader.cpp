@@ -1,5 +1,9 @@
 #include "store/ShopDataLoader.h"
 
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
 #include "platform/Log.h"
 #include "platform/storage/JsonInteger.h"
 
@@ -38,6 +42,31 @@ bool ReadText(const json& row, const char* key, std::string& out, std::string& f
   return true;
 }
 
+// A coin-priced row gives back the coins its resourceFileName names. The price and those coins
+// are checked against each other: neither may be negative, and together they must stay within
+// the 32-bit range, or a purchase would take more than its price or run a balance past its
+// limit. A text that is no whole number at all is the card's to report when it is bought.
+bool CoinsBackInRange(const ShopParam& row, std::string& fault) {
+  const std::string& text = row.resourceFileName;
+  std::int64_t back = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, back);
+  if (text.empty() || at != end ||
+      (error != std::errc() && error != std::errc::result_out_of_range))
+    return true;
+  constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+  if (error == std::errc() && back < 0) {
+    fault = "gives back a negative number of coins (\"resourceFileName\": \"" + text + "\")";
+    return false;
+  }
+  if (error != std::errc() || back > kMost - row.price) {
+    fault = "gives back " + text + " coins for a price of " + std::to_string(row.price) +
+            ", together beyond the 32-bit limit";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<ShopParam> ShopDataLoader::Read(const json& row, std::string& fault) const {
@@ -56,6 +85,11 @@ std::optional<ShopParam> ShopDataLoader::Read(const json& row, std::string& faul
     return std::nullopt;
   p.categoryId = static_cast<Category>(category);
   p.currencyType = static_cast<CurrencyType>(currency);
+  if (p.price < 0) {
+    fault = "\"price\" must not be negative, not " + std::to_string(p.price);
+    return std::nullopt;
+  }
+  if (p.currencyType == CurrencyType::Heart && !CoinsBackInRange(p, fault)) return std::nullopt;
   return p;
 }
 

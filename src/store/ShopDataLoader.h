@@ -15,7 +15,9 @@ namespace zabo {
 //                  "currencyType": 1, "sale": true}, ...]}
 // with DefaultPath(), LoadFile() and LoadText() of DataAssetLoader; its bad data is reported
 // there. Category and currency are the enumerations' numbers: one outside its enumeration is
-// kept (its card reports it), with a warning; so is a repeated product id.
+// kept (its card reports it), with a warning; so is a repeated product id. A negative price, and
+// for a row priced in coins a negative number of coins given back or one that with the price
+// passes the 32-bit limit, make the row faulty.
 class ShopDataLoader final : public DataAssetLoader<ShopDataLoader, ShopData, ShopParam> {
  public:
   static constexpr DataAssetNames kNames = {

@@ -1,5 +1,8 @@
 #include "promo/HttpClient.h"
 
+#include <limits>
+#include <string>
+
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "promo/PromoFixture.h"
@@ -82,6 +85,31 @@ TEST_F(HttpClientTest, SwitchedOffStaysOffWhateverTheLaunchCount) {
   EXPECT_FALSE(PopupShown());
   EXPECT_EQ(log_.Count(LogLevel::Info, "表示設定が off になっている"), 1);
   EXPECT_EQ(prefs_->GetInt(HttpClient::HouseAd_LaunchAppCountKey), 501);
+}
+
+// A launch count at the 32-bit limit stays there. One that wrapped round to a negative number
+// would hold the house ad back for good, and ask the review question on the wrong launches.
+TEST_F(HttpClientTest, EachLaunchCountStopsAtTheLimit) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Serve(Record());
+  for (const char* key : {HttpClient::HouseAd_LaunchAppCountKey, Review::key}) {
+    SCOPED_TRACE(key);
+    prefs_->SetInt(HttpClient::HouseAd_LaunchAppCountKey, 0);
+    prefs_->SetInt(Review::key, 0);
+    prefs_->SetString(HttpClient::HouseAd_LastDisplayOwnAdTimeKey, HttpClient::kNeverShown);
+    prefs_->SetInt(key, kMost);
+    prefs_->Save();
+    for (int launch = 1; launch <= 2; ++launch) {
+      Launch();
+      EXPECT_EQ(prefs_->GetInt(key), kMost);
+      EXPECT_EQ(ReviewDialog(), nullptr);  // the limit is no multiple of four
+      if (launch == 1) {
+        EXPECT_TRUE(PopupShown());
+      }
+    }
+    const bool houseAd = key == std::string(HttpClient::HouseAd_LaunchAppCountKey);
+    EXPECT_TRUE(log_.Contains("Start launch_count=" + std::to_string(houseAd ? kMost : 2)));
+  }
 }
 
 TEST_F(HttpClientTest, DebugModeShowsOnEveryLaunchAndSendsItsOs) {

@@ -61,20 +61,22 @@ TEST(SimRunTest, SameSeedsGiveTheSameTableAndAPicture) {
   EXPECT_FALSE(std::getline(rows, row));
 }
 
-TEST(SimRunTest, BadValuesEndAtOnceNamingTheirOption) {
+// A refused run leaves no output folder, whether the value was refused as it was read or
+// checked against the others after.
+TEST(SimRunTest, BadValuesEndAtOnceNamingTheirOptionAndLeaveNoFolder) {
   TempFolder folder;
-  const std::vector<std::vector<std::string>> cases = {{"--games", "0"},
-                                                       {"--jobs", "two"},
-                                                       {"--bot", "smart"},
-                                                       {"--mode", "hard"},
-                                                       {"--seed", "-1"}};
+  const std::vector<std::vector<std::string>> cases = {
+      {"--games", "0"},   {"--jobs", "two"}, {"--bot", "smart"},
+      {"--mode", "hard"}, {"--seed", "-1"},  {"--seed", "18446744073709551615"}};
+  const auto out = folder.Path() / "new" / "out";
   for (const auto& arguments : cases) {
     std::vector<std::string> line = arguments;
-    line.insert(line.end(), {"--out", (folder.Path() / "out").string()});
+    line.insert(line.end(), {"--out", out.string()});
     ChildProcess sim = Sim(line);
     ASSERT_TRUE(sim.Wait(std::chrono::seconds(10)));
-    EXPECT_EQ(sim.Status(), 2) << arguments[0];
+    EXPECT_EQ(sim.Status(), 2) << arguments[1];
     EXPECT_NE(sim.Err().find(arguments[0]), std::string::npos) << sim.Err();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "new")) << arguments[1];
   }
 }
 

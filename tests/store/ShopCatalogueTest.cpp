@@ -42,22 +42,38 @@ TEST_F(StoreTest, EveryItemOfTheShippedStoreCanBeBoughtAndShowsItsIcon) {
 
 TEST(ShopDataLoaderTest, AFaultyRowIsLeftOutWithItsReasonAndTheRestIsKept) {
   struct Case {
-    const char* text;
-    const char* says;
+    std::string text;
+    const char* says;  // none: the rows are sound
     int rows;
   };
   const std::string good = Row(1, 0, 1, 100, "Karashi");
+  auto rows = [](const std::string& row) { return "{\"shopData\": [" + row + "]}"; };
+  constexpr int kCoins = 1, kDiamonds = 0;
   for (const Case& c : {
            Case{"not json", "not valid JSON", 0},
            Case{"{\"rows\": []}", "needs a list \"shopData\"", 0},
            Case{"{\"shopData\": [7]}", "row 0 is not a record", 0},
            Case{"{\"shopData\": [{\"enable\": true}]}", "has no \"sortOrder\"", 0},
+           // The amounts of a purchase: never negative, and within 32 bits taken together.
+           Case{rows(Row(1, 0, kCoins, -5, "0")), "\"price\" must not be negative, not -5", 0},
+           Case{rows(Row(1, 0, kDiamonds, -1, "Karashi")), "must not be negative", 0},
+           Case{rows(Row(1, 0, kCoins, 100, "-50")), "gives back a negative number of coins", 0},
+           Case{rows(Row(1, 0, kCoins, 150, "2147483647")),
+                "gives back 2147483647 coins for a price of 150, together beyond", 0},
+           Case{rows(Row(1, 0, kCoins, 1, "2147483647")), "beyond the 32-bit limit", 0},
+           Case{rows(Row(1, 0, kCoins, 0, "99999999999999999999999")), "beyond the 32-bit", 0},
+           Case{rows(Row(1, 0, kCoins, 2147483647, "0") + ", " + Row(2, 0, kCoins, 0, "-0") + ", " +
+                     Row(3, 0, kCoins, 1, "2147483646") + ", " +
+                     Row(4, 0, kDiamonds, 2147483647, "-1")),
+                nullptr, 4},
        }) {
     SCOPED_TRACE(c.text);
     LogCapture log;
     EXPECT_EQ(ShopDataLoader::LoadText(c.text, "t")->ProductNum(), c.rows);
-    EXPECT_EQ(log.Count(LogLevel::Error, ""), 1);
-    EXPECT_EQ(log.Count(LogLevel::Error, c.says), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, ""), c.says ? 1 : 0);
+    if (c.says) {
+      EXPECT_EQ(log.Count(LogLevel::Error, c.says), 1);
+    }
   }
   LogCapture log;
   std::string badPrice = good;
