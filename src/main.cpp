@@ -112,7 +112,9 @@ int main(int argc, char** argv) {
   }
   const std::string first = o.scene.empty() ? "Boot" : o.scene;
   if (!engine.HasScene(first)) {
-    std::cerr << "--scene: there is no scene \"" << first << "\"\n";
+    std::cerr << (o.replay ? "--replay: the replay's scene is unknown: there is no scene \""
+                           : "--scene: there is no scene \"")
+              << first << "\"\n";
     return zabo::CommandLine::kBadUsage;
   }
 

@@ -13,13 +13,14 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/system/DecimalText.h"
 #include "promo/HouseAdService.h"
+#include "run/RunLimits.h"
 #include "run/WholeNumber.h"
 
 namespace zabo {
 namespace {
 
 float FrameTime(const std::string& option, const std::string& text) {
-  constexpr double kMin = 0.0001, kMax = 1.0;
+  constexpr double kMin = RunLimits::kMinFrameTime, kMax = RunLimits::kMaxFrameTime;
   double value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = DoubleFromChars(text.data(), end, value);

@@ -1,0 +1,76 @@
+#include "platform/system/OutsideFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace zabo {
+namespace {
+
+// What `path`, which is not a regular file, is instead.
+std::string IsA(const std::filesystem::path& path, mode_t mode) {
+  const char* kind = S_ISDIR(mode)                    ? "a folder, "
+                     : S_ISFIFO(mode)                 ? "a FIFO, "
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device, "
+                     : S_ISSOCK(mode)                 ? "a socket, "
+                                                      : "";
+  return path.string() + " is " + kind + "not a regular file";
+}
+
+}  // namespace
+
+std::string OutsideFile::KindProblem(const std::filesystem::path& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return {};
+    return "cannot look at " + path.string() + ": " + std::strerror(errno);
+  }
+  if (S_ISREG(info.st_mode)) return {};
+  return IsA(path, info.st_mode);
+}
+
+std::optional<std::string> OutsideFile::Read(const std::filesystem::path& path, std::size_t limit,
+                                             std::string& problem) {
+  // Without O_NONBLOCK opening a FIFO waits for a writer that may never come.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    problem = "cannot read " + path.string() + ": " + std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::optional<std::string> text;
+  if (fstat(fd, &info) != 0) {
+    problem = "cannot read " + path.string() + ": " + std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    problem = IsA(path, info.st_mode);
+  } else if (static_cast<unsigned long long>(info.st_size) > limit) {
+    problem = path.string() + " is " + std::to_string(info.st_size) + " bytes, more than the " +
+              std::to_string(limit) + " it may have";
+  } else {
+    // Read to one byte past the limit: a file that grows meanwhile is still caught.
+    std::string read(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t got = 0;
+    int error = 0;
+    for (ssize_t n = 1; n != 0 && got <= limit && error == 0;) {
+      if (got == read.size()) read.resize(std::min(limit + 1, 2 * read.size()));
+      n = ::read(fd, read.data() + got, read.size() - got);
+      if (n > 0) got += static_cast<std::size_t>(n);
+      if (n < 0 && errno != EINTR) error = errno;
+    }
+    read.resize(got);
+    if (error != 0)
+      problem = "cannot read " + path.string() + ": " + std::strerror(error);
+    else if (got > limit)
+      problem = path.string() + " grew past the " + std::to_string(limit) + " bytes it may have";
+    else
+      text = std::move(read);
+  }
+  close(fd);
+  return text;
+}
+
+}  // namespace zabo
