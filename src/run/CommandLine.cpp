@@ -12,6 +12,7 @@
 #include "platform/Presentation.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/system/DecimalText.h"
+#include "platform/system/OutsideFile.h"
 #include "promo/HouseAdService.h"
 #include "run/RunLimits.h"
 #include "run/WholeNumber.h"
@@ -46,6 +47,9 @@ void CheckFiles(const RunOptions& options) {
   if (!options.screenshot.empty())
     if (std::string problem = Presentation::ScreenshotProblem(options.screenshot); !problem.empty())
       throw CLI::ValidationError("--screenshot", problem);
+  if (!options.record.empty())
+    if (std::string problem = OutsideFile::WriteProblem(options.record); !problem.empty())
+      throw CLI::ValidationError("--record", problem);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef __linux__
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +25,42 @@ std::string IsA(const std::filesystem::path& path, mode_t mode) {
   return path.string() + " is " + kind + "not a regular file";
 }
 
+// Whether `folder` is one the kernel makes up (/proc, /sys): a file there is no file.
+bool KernelFolder(const std::filesystem::path& folder) {
+#ifdef __linux__
+  struct statfs info {};
+  return statfs(folder.c_str(), &info) == 0 &&
+         (info.f_type == PROC_SUPER_MAGIC || info.f_type == SYSFS_MAGIC);
+#else
+  (void)folder;
+  return false;
+#endif
+}
+
 }  // namespace
+
+std::string OutsideFile::WriteProblem(const std::filesystem::path& path) {
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  struct stat info {};
+  if (stat(folder.c_str(), &info) != 0) return "there is no folder " + folder.string();
+  if (!S_ISDIR(info.st_mode)) return folder.string() + " is not a folder";
+  if (KernelFolder(folder))
+    return folder.string() + " is one of the kernel's folders, where no file can be written";
+  if (stat(path.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) return IsA(path, info.st_mode);
+    // Opened without O_TRUNC: what it holds stays until the run writes it.
+    const int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return "cannot write over " + path.string() + ": " + std::strerror(errno);
+    close(fd);
+    return {};
+  }
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return "cannot write in the folder " + folder.string() + ": " + std::strerror(errno);
+  close(fd);
+  unlink(path.c_str());
+  return {};
+}
 
 std::string OutsideFile::KindProblem(const std::filesystem::path& path) {
   struct stat info {};

@@ -20,6 +20,11 @@ class OutsideFile {
   // even on a FIFO.
   static std::optional<std::string> Read(const std::filesystem::path& path, std::size_t limit,
                                          std::string& problem);
+  // What keeps a file from being written at `path`, told before the work that makes it: empty
+  // when it is a regular file that can be written over, or when it can be made in its folder (the
+  // folder is tried by making the file and taking it away again). The kernel's folders (/proc,
+  // /sys) are refused whatever their modes say.
+  static std::string WriteProblem(const std::filesystem::path& path);
 };
 
 }  // namespace zabo
