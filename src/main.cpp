@@ -73,12 +73,13 @@ int main(int argc, char** argv) {
   auto session = std::make_shared<Session>();
   session->folderLock = std::make_unique<zabo::DataFolderLock>(zabo::DataFolder::Path());
   const zabo::DataFolderLock& folderLock = *session->folderLock;
-  if (folderLock.GetState() == zabo::DataFolderLock::State::HeldElsewhere) {
+  // Unlocked, another game could write the same save file and undo this one's saves.
+  if (folderLock.GetState() != zabo::DataFolderLock::State::Held) {
     std::cerr << "zabo: " << folderLock.Problem() << "\n";
+    if (folderLock.GetState() == zabo::DataFolderLock::State::Unavailable)
+      std::cerr << "zabo: the game does not run on a data folder it cannot lock\n";
     return 2;
   }
-  if (folderLock.GetState() == zabo::DataFolderLock::State::Unavailable)
-    zabo::Log::Error("The data folder is not locked: " + folderLock.Problem());
 
   zabo::EngineConfig config;
   config.seed = o.seed ? *o.seed : static_cast<std::uint64_t>(std::random_device{}());
