@@ -1,6 +1,7 @@
 #include "platform/art/BakedArt.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -92,6 +93,8 @@ std::optional<std::filesystem::path> BakedFile(const std::string& folder, const 
 }  // namespace
 
 std::string BakedArt::Folder() {
+  // Tests point a run at a folder of their own, to see what damaged art does to it.
+  if (const char* folder = std::getenv("ZABO_BAKED_DIR"); folder && *folder) return folder;
   return ZABO_BAKED_DIR;
 }
 
