@@ -27,7 +27,13 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     return;
   }
   struct stat info {};
-  if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+  const bool looked = fstat(fd_, &info) == 0;
+#ifdef __EMSCRIPTEN__
+  const bool mine = true;  // the page's files have no owners to speak of
+#else
+  const bool mine = info.st_uid == geteuid();
+#endif
+  if (!looked || !S_ISREG(info.st_mode) || !mine) {
     problem_ = "the lock file " + file +
                (S_ISREG(info.st_mode) ? " belongs to another user" : " is not a regular file");
     close(fd_);

@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <linux/magic.h>
 #include <sys/statfs.h>
 #endif
@@ -27,7 +27,7 @@ std::string IsA(const std::filesystem::path& path, mode_t mode) {
 
 // Whether `folder` is one the kernel makes up (/proc, /sys): a file there is no file.
 bool KernelFolder(const std::filesystem::path& folder) {
-#ifdef __linux__
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
   struct statfs info {};
   return statfs(folder.c_str(), &info) == 0 &&
          (info.f_type == PROC_SUPER_MAGIC || info.f_type == SYSFS_MAGIC);
