@@ -20,6 +20,7 @@
 #include "platform/system/QuitSignals.h"
 #include "platform/ui/FontLibrary.h"
 #include "run/CommandLine.h"
+#include "run/FolderLockNotice.h"
 #include "run/GameSetup.h"
 #include "run/ReplaySession.h"
 #include "sim/SimCommand.h"
@@ -75,9 +76,7 @@ int main(int argc, char** argv) {
   const zabo::DataFolderLock& folderLock = *session->folderLock;
   // Unlocked, another game could write the same save file and undo this one's saves.
   if (folderLock.GetState() != zabo::DataFolderLock::State::Held) {
-    std::cerr << "zabo: " << folderLock.Problem() << "\n";
-    if (folderLock.GetState() == zabo::DataFolderLock::State::Unavailable)
-      std::cerr << "zabo: the game does not run on a data folder it cannot lock\n";
+    zabo::FolderLockNotice::Tell(folderLock, o.lang, !o.headless);
     return 2;
   }
 

@@ -102,15 +102,18 @@ TEST(DataFolderRunTest, ALockFileThatCannotBeTakenStopsTheGame) {
     const fs::path target = data / "not-the-games";
     std::ofstream(target) << "kept";
     c.make(data / DataFolderLock::kFileName, target);
-    int status = 0;
-    const std::string run =
-        RunZabo("--headless --frames 10 --data-dir " + data.Path().string(), status);
-    EXPECT_EQ(status, 2) << run;
-    EXPECT_NE(run.find("zabo: the lock file " + (data / DataFolderLock::kFileName).string() + " " +
-                       c.says),
-              std::string::npos)
-        << run;
-    EXPECT_EQ(run.find("frames="), std::string::npos) << "the game ran: " << run;
+    // A run with a window (on the test's drivers, where no message box can show) says it too.
+    for (const char* window : {"--headless ", ""}) {
+      int status = 0;
+      const std::string run =
+          RunZabo(window + std::string("--frames 10 --data-dir ") + data.Path().string(), status);
+      EXPECT_EQ(status, 2) << run;
+      EXPECT_NE(run.find("zabo: the lock file " + (data / DataFolderLock::kFileName).string() +
+                         " " + c.says),
+                std::string::npos)
+          << run;
+      EXPECT_EQ(run.find("frames="), std::string::npos) << "the game ran: " << run;
+    }
     EXPECT_FALSE(fs::exists(data / SaveFile::kFileName));
     std::ifstream in(target);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
