@@ -129,10 +129,13 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
          "server at HOST:PORT; without it, the production service")
       ->type_name("local|HOST:PORT");
   text("--record", o.record,
-       "Write a replay of the run to FILE: its start and every input event with its frame")
+       "Write a replay of the run to FILE: its start and every input event with its frame; its "
+       "folder must exist and be writable")
       ->type_name("FILE");
   std::string replay;
-  text("--replay", replay, "Play a replay written by --record (windowed or headless)")
+  text("--replay", replay,
+       "Play a replay written by --record (windowed or headless): a regular file of at most 32 "
+       "MiB and two hours of game time")
       ->type_name("FILE");
   app.footer(
       "At quit one summary line is printed: frames=N scene=NAME ... SIGINT and SIGTERM end the run "
