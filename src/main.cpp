@@ -20,6 +20,7 @@
 #include "platform/system/QuitSignals.h"
 #include "platform/ui/FontLibrary.h"
 #include "run/CommandLine.h"
+#include "run/FolderLockNotice.h"
 #include "run/GameSetup.h"
 #include "run/ReplaySession.h"
 #include "sim/SimCommand.h"
@@ -73,12 +74,11 @@ int main(int argc, char** argv) {
   auto session = std::make_shared<Session>();
   session->folderLock = std::make_unique<zabo::DataFolderLock>(zabo::DataFolder::Path());
   const zabo::DataFolderLock& folderLock = *session->folderLock;
-  if (folderLock.GetState() == zabo::DataFolderLock::State::HeldElsewhere) {
-    std::cerr << "zabo: " << folderLock.Problem() << "\n";
+  // Unlocked, another game could write the same save file and undo this one's saves.
+  if (folderLock.GetState() != zabo::DataFolderLock::State::Held) {
+    zabo::FolderLockNotice::Tell(folderLock, o.lang, !o.headless);
     return 2;
   }
-  if (folderLock.GetState() == zabo::DataFolderLock::State::Unavailable)
-    zabo::Log::Error("The data folder is not locked: " + folderLock.Problem());
 
   zabo::EngineConfig config;
   config.seed = o.seed ? *o.seed : static_cast<std::uint64_t>(std::random_device{}());
@@ -112,7 +112,9 @@ int main(int argc, char** argv) {
   }
   const std::string first = o.scene.empty() ? "Boot" : o.scene;
   if (!engine.HasScene(first)) {
-    std::cerr << "--scene: there is no scene \"" << first << "\"\n";
+    std::cerr << (o.replay ? "--replay: the replay's scene is unknown: there is no scene \""
+                           : "--scene: there is no scene \"")
+              << first << "\"\n";
     return zabo::CommandLine::kBadUsage;
   }
 

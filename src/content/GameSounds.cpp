@@ -16,6 +16,7 @@
 #include "platform/art/BakedArt.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/WavCheck.h"
 #include "platform/engine/Resources.h"
 
 namespace zabo {
@@ -235,7 +236,12 @@ std::vector<float> LoadBaked(const std::string& name, int channels, int frames) 
   if (BakedArt::Painting()) return {};
   const std::string path = BakedArt::Folder() + "/" + name + ".wav";
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return {};
+  if (!std::filesystem::exists(path, ec)) return {};
+  // SDL's reader is not shown a file it could choke on.
+  if (const std::string problem = WavCheck::Problem(path); !problem.empty()) {
+    Log::Warning("The baked sound is unusable: " + problem + "; making it anew");
+    return {};
+  }
   SDL_AudioSpec spec{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;

@@ -1,7 +1,5 @@
 #include "platform/Presentation.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/SdlFrontend.h"
+#include "platform/system/OutsideFile.h"
 #include "platform/system/Threading.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -96,18 +95,7 @@ std::string Presentation::ScreenshotProblem(const std::string& path) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension != ".png") return "expected a file name ending in .png, got \"" + path + "\"";
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return path + " is a folder";
-  if (fs::exists(path, ec)) {
-    if (access(path.c_str(), W_OK) != 0) return "cannot write over " + path;
-    return {};
-  }
-  fs::path folder = fs::path(path).parent_path();
-  if (folder.empty()) folder = ".";
-  if (!fs::is_directory(folder, ec)) return "there is no folder " + folder.string();
-  if (access(folder.c_str(), W_OK | X_OK) != 0)
-    return "cannot write in the folder " + folder.string();
-  return {};
+  return OutsideFile::WriteProblem(path);
 }
 
 void Presentation::Finish() {

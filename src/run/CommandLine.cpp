@@ -12,14 +12,16 @@
 #include "platform/Presentation.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/system/DecimalText.h"
+#include "platform/system/OutsideFile.h"
 #include "promo/HouseAdService.h"
+#include "run/RunLimits.h"
 #include "run/WholeNumber.h"
 
 namespace zabo {
 namespace {
 
 float FrameTime(const std::string& option, const std::string& text) {
-  constexpr double kMin = 0.0001, kMax = 1.0;
+  constexpr double kMin = RunLimits::kMinFrameTime, kMax = RunLimits::kMaxFrameTime;
   double value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = DoubleFromChars(text.data(), end, value);
@@ -45,6 +47,9 @@ void CheckFiles(const RunOptions& options) {
   if (!options.screenshot.empty())
     if (std::string problem = Presentation::ScreenshotProblem(options.screenshot); !problem.empty())
       throw CLI::ValidationError("--screenshot", problem);
+  if (!options.record.empty())
+    if (std::string problem = OutsideFile::WriteProblem(options.record); !problem.empty())
+      throw CLI::ValidationError("--record", problem);
 }
 
 }  // namespace
@@ -124,10 +129,13 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
          "server at HOST:PORT; without it, the production service")
       ->type_name("local|HOST:PORT");
   text("--record", o.record,
-       "Write a replay of the run to FILE: its start and every input event with its frame")
+       "Write a replay of the run to FILE: its start and every input event with its frame; its "
+       "folder must exist and be writable")
       ->type_name("FILE");
   std::string replay;
-  text("--replay", replay, "Play a replay written by --record (windowed or headless)")
+  text("--replay", replay,
+       "Play a replay written by --record (windowed or headless): a regular file of at most 32 "
+       "MiB and two hours of game time")
       ->type_name("FILE");
   app.footer(
       "At quit one summary line is printed: frames=N scene=NAME ... SIGINT and SIGTERM end the run "

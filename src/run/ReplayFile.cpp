@@ -1,15 +1,20 @@
 #include "run/ReplayFile.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <istream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
 
 #include "platform/system/DecimalText.h"
+#include "platform/system/OutsideFile.h"
+#include "run/RunLimits.h"
 
 namespace zabo {
 namespace {
@@ -69,14 +74,58 @@ bool Read(const std::string& text, T& value) {
   const char* end = text.data() + text.size();
   if constexpr (std::is_floating_point_v<T>) {
     // The browser's library reads only whole numbers with from_chars.
+    // Only finite numbers that fit: a pointer at infinity has no place on the canvas.
     double read = 0;
     const auto [stop, error] = DoubleFromChars(text.data(), end, read);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(read) ||
+        std::fabs(read) > std::numeric_limits<T>::max())
+      return false;
     value = static_cast<T>(read);
-    return !text.empty() && error == std::errc() && stop == end;
+    return true;
   } else {
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return !text.empty() && error == std::errc() && stop == end;
   }
+}
+
+// The header's lines after the first, each held to the range the command line holds its option
+// to; false with `problem` naming the field that is wrong.
+bool ReadHeader(std::istream& lines, ReplayFile& replay, std::string& problem) {
+  std::string line;
+  auto field = [&lines, &line, &problem](const std::string& key, std::string& value) {
+    if (!std::getline(lines, line) || line.rfind(key + " ", 0) != 0) {
+      problem = "the replay's header has no \"" + key + "\" line where it belongs";
+      return false;
+    }
+    value = line.substr(key.size() + 1);
+    return true;
+  };
+  const auto wrong = [&problem](const std::string& key, const std::string& value,
+                                const std::string& expected) {
+    problem = "the replay's " + key + " is \"" + value + "\", expected " + expected;
+    return false;
+  };
+  std::string seed, dt, frames;
+  if (!field("version", replay.version) || !field("seed", seed) || !field("dt", dt) ||
+      !field("scene", replay.scene) || !field("mode", replay.mode) || !field("frames", frames))
+    return false;
+  if (!Read(seed, replay.seed))
+    return wrong("seed", seed, "a whole number from 0 to 18446744073709551615");
+  // Held as the float the run steps by: the recording wrote that float, so the range's ends are
+  // compared as floats too.
+  if (!Read(dt, replay.dt) || !(replay.dt >= static_cast<float>(RunLimits::kMinFrameTime) &&
+                                replay.dt <= static_cast<float>(RunLimits::kMaxFrameTime)))
+    return wrong("dt", dt, "a number of seconds from 0.0001 to 1");
+  if (!replay.mode.empty() && std::find(RunLimits::kModes.begin(), RunLimits::kModes.end(),
+                                        replay.mode) == RunLimits::kModes.end())
+    return wrong("mode", replay.mode, "normal, item or nothing");
+  // A replay ends by its length: none would play for ever.
+  const auto longest = static_cast<long long>(RunLimits::kMaxReplaySeconds / replay.dt);
+  if (!Read(frames, replay.frames) || replay.frames < 1 || replay.frames > longest)
+    return wrong("frames", frames,
+                 "a whole number from 1 to " + std::to_string(longest) +
+                     " (two hours of game time at its dt)");
+  return true;
 }
 
 }  // namespace
@@ -111,19 +160,21 @@ void ReplayFile::Save(const std::string& path) const {
 
 std::optional<ReplayFile> ReplayFile::Load(const std::string& path, const std::string& version,
                                            std::string& problem) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    problem = "cannot read \"" + path + "\"";
-    return std::nullopt;
-  }
-  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  auto replay = Parse(text, version, problem);
+  const std::optional<std::string> text =
+      OutsideFile::Read(path, RunLimits::kMaxReplayBytes, problem);
+  if (!text) return std::nullopt;
+  auto replay = Parse(*text, version, problem);
   if (!replay) problem = "\"" + path + "\": " + problem;
   return replay;
 }
 
-std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, const std::string& version,
+std::optional<ReplayFile> ReplayFile::Parse(const std::string& given, const std::string& version,
                                             std::string& problem) {
+  // A replay that went through a tool writing Windows line ends is still the same replay.
+  std::string text;
+  text.reserve(given.size());
+  for (std::size_t i = 0; i < given.size(); ++i)
+    if (given[i] != '\r' || i + 1 == given.size() || given[i + 1] != '\n') text += given[i];
   const std::size_t checkAt = text.rfind("check ");
   if (text.rfind(kMagic, 0) != 0 || checkAt == std::string::npos || text.back() != '\n' ||
       (checkAt > 0 && text[checkAt - 1] != '\n')) {
@@ -148,19 +199,7 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, const std::
   std::istringstream lines(body);
   std::string line;
   std::getline(lines, line);
-  auto field = [&lines, &line](const std::string& key, std::string& value) {
-    if (!std::getline(lines, line) || line.rfind(key + " ", 0) != 0) return false;
-    value = line.substr(key.size() + 1);
-    return true;
-  };
-  std::string seed, dt, frames;
-  if (!field("version", replay.version) || !field("seed", seed) || !field("dt", dt) ||
-      !field("scene", replay.scene) || !field("mode", replay.mode) || !field("frames", frames) ||
-      !Read(seed, replay.seed) || !Read(dt, replay.dt) || !Read(frames, replay.frames) ||
-      !(replay.dt > 0)) {
-    problem = "the replay's header is damaged";
-    return std::nullopt;
-  }
+  if (!ReadHeader(lines, replay, problem)) return std::nullopt;
   while (std::getline(lines, line)) {
     std::istringstream words(line);
     std::string tag, frame, type;
@@ -171,7 +210,8 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, const std::
     for (const Shape& candidate : kShapes)
       if (type == candidate.word) shape = &candidate;
     Event e;
-    bool good = tag == "e" && shape && numbers.size() == shape->numbers && Read(frame, e.frame);
+    bool good = tag == "e" && shape && numbers.size() == shape->numbers && Read(frame, e.frame) &&
+                e.frame >= 0 && e.frame <= replay.frames;
     if (good) {
       e.kind = shape->kind;
       e.event.type = shape->type;

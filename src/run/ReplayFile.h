@@ -49,7 +49,9 @@ struct ReplayFile {
   std::string Text() const;
   // Throws std::runtime_error with the path on failure.
   void Save(const std::string& path) const;
-  // The replay, or none with `problem` saying why (unreadable, damaged, another version).
+  // The replay, or none with `problem` saying why: unreadable, not a regular file, larger than
+  // RunLimits::kMaxReplayBytes, damaged, another version, or a header field out of the range the
+  // command line holds its option to (named). Lines may end in CR LF.
   static std::optional<ReplayFile> Load(const std::string& path, const std::string& version,
                                         std::string& problem);
   static std::optional<ReplayFile> Parse(const std::string& text, const std::string& version,

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Engine.h"
+#include "run/RunLimits.h"
 
 namespace zabo {
 
@@ -69,6 +70,9 @@ ReplaySession::~ReplaySession() {
 bool ReplaySession::Finish() {
   if (path_.empty()) return true;
   file_.frames = engine_.GetTime().frameCount;
+  if (file_.dt > 0 && file_.frames * static_cast<double>(file_.dt) > RunLimits::kMaxReplaySeconds)
+    Log::Warning("The run is longer than two hours of game time: its replay " + path_ +
+                 " is written but cannot be played back");
   try {
     file_.Save(path_);
   } catch (const std::exception& e) {

@@ -9,8 +9,8 @@
 namespace zabo {
 
 // What one run of the game was asked to do, read from the command line and already checked:
-// numbers are in range, names are not empty, the data folder exists and the screenshot's folder
-// can be written.
+// numbers are in range, names are not empty, the data folder exists, the screenshot and the
+// recording can be written, and a replay to play was read whole and held to the same ranges.
 struct RunOptions {
   bool headless = false;
   long long frames = 0;  // quit after this many frames (0: no limit)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,7 +41,7 @@ struct BadValue {
 TEST(CommandLineTest, BadValuesAreRefusedAtOnceNamingTheirOption) {
   TempFolder temp;
   std::ofstream(temp / "file") << "not a folder";
-  const std::vector<BadValue> cases = {
+  std::vector<BadValue> cases = {
       {{"--dt", "nan"}, "--dt"},
       {{"--dt", "inf"}, "--dt"},
       {{"--dt", "-1"}, "--dt"},
@@ -62,6 +63,13 @@ TEST(CommandLineTest, BadValuesAreRefusedAtOnceNamingTheirOption) {
       {{"--screenshot", "/nonexistent-dir/x.png"}, "--screenshot"},
       {{"--screenshot", (temp / "shot.bmp").string()}, "--screenshot"},
       {{"--screenshot", temp.Path().string() + "/.png"}, "--screenshot"},
+      {{"--screenshot", "/proc/shot.png"}, "--screenshot"},
+      {{"--screenshot", (temp / "file/shot.png").string()}, "--screenshot"},
+      {{"--record", "/nonexistent-dir/game.replay"}, "--record"},
+      {{"--record", "/proc/game.replay"}, "--record"},
+      {{"--record", "/proc/self/comm"}, "--record"},
+      {{"--record", temp.Path().string()}, "--record"},
+      {{"--record", "/dev/null"}, "--record"},
       {{"--data-dir", ""}, "--data-dir"},
       {{"--data-dir", (temp / "file").string()}, "--data-dir"},
       {{"--data-dir", (temp / "file/data").string()}, "--data-dir"},
@@ -74,6 +82,15 @@ TEST(CommandLineTest, BadValuesAreRefusedAtOnceNamingTheirOption) {
       {{"--house-ad", "a/b:80"}, "--house-ad"},
       {{"--house-ad", "file://x:80"}, "--house-ad"},
   };
+  // The superuser writes in any folder whatever its modes, so only others see these refused.
+  const auto readOnly = temp / "read-only";
+  std::filesystem::create_directory(readOnly);
+  std::filesystem::permissions(
+      readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (geteuid() != 0) {
+    cases.push_back({{"--record", (readOnly / "game.replay").string()}, "--record"});
+    cases.push_back({{"--screenshot", (readOnly / "shot.png").string()}, "--screenshot"});
+  }
   for (const BadValue& bad : cases) {
     std::vector<std::string> arguments = {"--headless", "--log-level", "error"};
     arguments.insert(arguments.end(), bad.arguments.begin(), bad.arguments.end());

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "helpers/ChildProcess.h"
 #include "helpers/RunZabo.h"
@@ -56,6 +62,62 @@ TEST(DataFolderRunTest, ASecondGameOnTheSameFolderExitsWithStatusTwo) {
       RunZabo("--headless --frames 5 --data-dir " + data.Path().string(), status);
   EXPECT_EQ(status, 0) << third;
   EXPECT_NE(third.find("coins=777"), std::string::npos) << third;
+}
+
+// A lock file that cannot be taken stops the game before it opens a save file, instead of letting
+// it run unlocked; a link planted as the lock leaves the file it names as it was.
+TEST(DataFolderRunTest, ALockFileThatCannotBeTakenStopsTheGame) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& lock, const fs::path& target)> make;
+    const char* says;
+  };
+  std::vector<Case> cases = {
+      {"a link",
+       [](const fs::path& lock, const fs::path& target) { fs::create_symlink(target, lock); },
+       "is a symbolic link"},
+      {"a dangling link",
+       [](const fs::path& lock, const fs::path& target) {
+         fs::create_symlink(target.string() + "-gone", lock);
+       },
+       "is a symbolic link"},
+      {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); },
+       "is a folder"},
+      {"a FIFO",
+       [](const fs::path& lock, const fs::path&) { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+       "is not a regular file"},
+  };
+  // Only the superuser can give a file away.
+  if (geteuid() == 0)
+    cases.push_back({"another user's file",
+                     [](const fs::path& lock, const fs::path&) {
+                       std::ofstream(lock) << "1";
+                       ASSERT_EQ(chown(lock.c_str(), 65534, 65534), 0);
+                     },
+                     "belongs to another user"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder data;
+    const fs::path target = data / "not-the-games";
+    std::ofstream(target) << "kept";
+    c.make(data / DataFolderLock::kFileName, target);
+    // A run with a window (on the test's drivers, where no message box can show) says it too.
+    for (const char* window : {"--headless ", ""}) {
+      int status = 0;
+      const std::string run =
+          RunZabo(window + std::string("--frames 10 --data-dir ") + data.Path().string(), status);
+      EXPECT_EQ(status, 2) << run;
+      EXPECT_NE(run.find("zabo: the lock file " + (data / DataFolderLock::kFileName).string() +
+                         " " + c.says),
+                std::string::npos)
+          << run;
+      EXPECT_EQ(run.find("frames="), std::string::npos) << "the game ran: " << run;
+    }
+    EXPECT_FALSE(fs::exists(data / SaveFile::kFileName));
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+  }
 }
 
 }  // namespace

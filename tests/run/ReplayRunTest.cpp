@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "app/ApplicationVersionView.h"
 #include "helpers/ChildProcess.h"
 #include "helpers/TempFolder.h"
 #include "helpers/VirtualDisplay.h"
+#include "run/ReplayFile.h"
 
 namespace zabo::test {
 namespace {
@@ -83,6 +87,73 @@ TEST(ReplayRunTest, ABotGameReplaysToItsSummaryAndADamagedReplayIsRefused) {
   ExpectRefused(folder, "one byte", FlipOneByte(text), "damaged");
   ExpectRefused(folder, "cut short", text.substr(0, text.size() / 3), "cut short");
   ExpectRefused(folder, "another version", otherVersion, "recorded by version");
+
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  Write(folder / "crlf.replay", crlf);
+  const Outcome fromCrLf = Replay(folder / "crlf.replay", folder / "c");
+  ASSERT_EQ(fromCrLf.status, 0) << fromCrLf.err;
+  EXPECT_EQ(fromCrLf.out, recorded.out);
+}
+
+// Only a regular file of bounded size is read as a replay: a folder, a FIFO with no writer, the
+// endless devices and a file past the limit are each refused at once, saying what they are; so
+// is a sound file whose header holds a value out of range, naming the field.
+TEST(ReplayRunTest, AReplayThatIsNoRegularFileTooLargeOrOutOfRangeIsRefused) {
+  TempFolder folder;
+  const auto fifo = folder / "fifo.replay";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto large = folder / "large.replay";
+  Write(large, "zabo-replay 1\n");
+  std::filesystem::resize_file(large, 32u << 20 | 1);  // sparse: no disk spent
+  const struct {
+    std::filesystem::path path;
+    const char* says;
+  } cases[] = {
+      {folder.Path(), "is a folder"},  {fifo, "is a FIFO"},
+      {"/dev/zero", "is a device"},    {"/dev/urandom", "is a device"},
+      {large, "bytes, more than the"}, {folder / "missing.replay", "cannot read"},
+  };
+  // Headers with their checksum made anew, that the command line would never take.
+  const auto header = [&folder](const char* name, const std::function<void(ReplayFile&)>& change) {
+    ReplayFile replay;
+    replay.version = ApplicationVersionView::CreateVersionText();
+    replay.seed = 5;
+    replay.dt = 1.0f / 60;
+    replay.scene = "MainScene";
+    replay.mode = "normal";
+    replay.frames = 60;
+    change(replay);
+    replay.Save((folder / name).string());
+    return folder / name;
+  };
+  const struct {
+    std::filesystem::path path;
+    const char* says;
+  } headers[] = {
+      {header("frames0", [](ReplayFile& r) { r.frames = 0; }), "the replay's frames is \"0\""},
+      {header("dt", [](ReplayFile& r) { r.dt = 5; }), "the replay's dt is \"5\""},
+      {header("mode", [](ReplayFile& r) { r.mode = "bogus"; }), "the replay's mode is \"bogus\""},
+      {header("scene", [](ReplayFile& r) { r.scene = "Nowhere"; }),
+       "there is no scene \"Nowhere\""},
+  };
+  for (const auto& c : headers) {
+    SCOPED_TRACE(c.path.string());
+    const Outcome refused = Replay(c.path, folder / "data");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.rfind("--replay: ", 0), 0u) << refused.err;
+    EXPECT_NE(refused.err.find(c.says), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out.find("frames="), std::string::npos) << refused.out;
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    const Outcome refused = Replay(c.path, folder / "data");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.rfind("--replay: ", 0), 0u) << refused.err;
+    EXPECT_NE(refused.err.find(c.path.string()), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find(c.says), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out.find("frames="), std::string::npos) << refused.out;
+  }
 }
 
 // The game in a window of a display of its own, played with the mouse and the keyboard the way

@@ -1,14 +1,20 @@
 #include "platform/art/BakedArt.h"
 
+#include <array>
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <map>
 #include <mutex>
+#include <span>
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/image/ImageHeader.h"
+#include "platform/system/OutsideFile.h"
 
 namespace zabo {
 namespace {
@@ -32,8 +38,18 @@ struct Entry {
 // right and bottom, turn-free (0 or 1), name; separated by tabs.
 std::map<std::string, Entry> ReadCatalogue(const std::string& path) {
   std::map<std::string, Entry> entries;
+  // Without it every picture made by code is painted at each start: slow, but whole.
+  if (std::string kind = OutsideFile::KindProblem(path); !kind.empty()) {
+    Log::Warning("The baked art's catalogue is unusable: " + kind + "; its pictures are painted");
+    return entries;
+  }
   std::ifstream in(path);
-  if (!in) return entries;
+  if (!in) {
+    Log::Warning("There is no baked art's catalogue " + path + "; its pictures are painted");
+    return entries;
+  }
+  if (in.peek() == std::ifstream::traits_type::eof())
+    Log::Warning("The baked art's catalogue " + path + " is empty; its pictures are painted");
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -54,6 +70,11 @@ std::map<std::string, Entry> ReadCatalogue(const std::string& path) {
       e.turnFree = fields[11].starts_with('1');
       const auto space = fields[11].find(' ');
       e.name = space == std::string::npos ? "" : fields[11].substr(space + 1);
+      const SpriteBorder& b = e.border;
+      for (float number : {e.pixelsPerUnit, e.pivot.x, e.pivot.y, b.left, b.top, b.right, b.bottom})
+        if (!std::isfinite(number)) throw std::invalid_argument("a number that is no number");
+      if (!(e.pixelsPerUnit > 0) || b.left < 0 || b.top < 0 || b.right < 0 || b.bottom < 0)
+        throw std::invalid_argument("a negative size");
       if (e.width < 1 || e.height < 1 || e.file.find('/') != std::string::npos ||
           !e.file.ends_with(".png"))
         throw std::invalid_argument("no picture of that size or name");
@@ -89,9 +110,35 @@ std::optional<std::filesystem::path> BakedFile(const std::string& folder, const 
   return path;
 }
 
+// Why the baked picture at `path` is not read: its header, read before anything is decoded,
+// must claim a PNG of exactly width x height, so that a small file claiming a huge picture costs
+// nothing. Empty when it may be read.
+std::string PictureProblem(const std::filesystem::path& path, int width, int height) {
+  // The largest picture baked is far below this; a PNG is never larger than its pixels.
+  constexpr std::size_t kMaxBytes = 64u << 20;
+  std::ifstream file(path, std::ios::binary);
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(path, ec);
+  if (ec || !file) return "The baked picture " + path.string() + " cannot be read";
+  if (bytes > kMaxBytes) return "The baked picture " + path.string() + " is too large a file";
+  std::array<unsigned char, 64> head{};
+  file.read(reinterpret_cast<char*>(head.data()), head.size());
+  const auto size = ReadImageSize(
+      std::span<const unsigned char>(head.data(), static_cast<std::size_t>(file.gcount())));
+  if (!size || size->format != ImageFormat::Png)
+    return "The baked picture " + path.string() + " is no PNG, or its header is damaged";
+  if (size->width != width || size->height != height)
+    return "The baked picture " + path.string() + " claims " + std::to_string(size->width) + " x " +
+           std::to_string(size->height) + " pixels, not " + std::to_string(width) + " x " +
+           std::to_string(height);
+  return {};
+}
+
 }  // namespace
 
 std::string BakedArt::Folder() {
+  // Tests point a run at a folder of their own, to see what damaged art does to it.
+  if (const char* folder = std::getenv("ZABO_BAKED_DIR"); folder && *folder) return folder;
   return ZABO_BAKED_DIR;
 }
 
@@ -112,6 +159,10 @@ Bitmap BakedArt::LoadOr(const std::string& folder, const std::string& name, int 
                         const std::function<Bitmap()>& paint) {
   const auto path = BakedFile(folder, name);
   if (!path) return paint();
+  if (std::string problem = PictureProblem(*path, width, height); !problem.empty()) {
+    Log::Warning(problem + "; painting it");
+    return paint();
+  }
   try {
     Bitmap baked = Bitmap::LoadPng(path->string());
     if (baked.Width() == width && baked.Height() == height) return baked;
@@ -130,7 +181,10 @@ Bitmap BakedArt::LoadShrunkOr(const std::string& name, int width, int height, in
 Bitmap BakedArt::LoadShrunkOr(const std::string& folder, const std::string& name, int width,
                               int height, int shrunkWidth, int shrunkHeight,
                               const std::function<Bitmap()>& paint) {
-  if (const auto path = BakedFile(folder, name)) {
+  const auto path = BakedFile(folder, name);
+  if (std::string problem = path ? PictureProblem(*path, width, height) : ""; !problem.empty()) {
+    Log::Warning(problem + "; painting it");
+  } else if (path) {
     try {
       return Bitmap::LoadPngShrunk(path->string(), width, height, shrunkWidth, shrunkHeight);
     } catch (const std::exception& e) {

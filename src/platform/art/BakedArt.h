@@ -17,7 +17,8 @@ namespace zabo {
 // logged warning for the unreadable one.
 class BakedArt {
  public:
-  // The folder the baker writes and the game reads.
+  // The folder the baker writes and the game reads; the environment's ZABO_BAKED_DIR, when set,
+  // names another one.
   static std::string Folder();
   // The baked picture `name` of exactly width x height, or `paint()` when there is none.
   static Bitmap LoadOr(const std::string& name, int width, int height,

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Log.h"
+#include "platform/audio/WavCheck.h"
+
 namespace zabo {
 
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
@@ -26,6 +29,18 @@ const std::vector<float>& AudioClip::Samples() const {
     make_ = nullptr;
   });
   return samples_;
+}
+
+const std::string& AudioClip::UsableFile() const {
+  static const std::string kNone;
+  if (file_.empty()) return kNone;
+  std::call_once(fileChecked_, [this] {
+    const std::string problem = WavCheck::Problem(file_);
+    fileUsable_ = problem.empty();
+    if (!fileUsable_)
+      Log::Warning("The sound file is not used: " + problem + "; making " + name_ + " anew");
+  });
+  return fileUsable_ ? file_ : kNone;
 }
 
 }  // namespace zabo

@@ -30,6 +30,9 @@ class AudioClip {
   // samples (set once, right after creation). When it cannot, it falls back to the samples.
   void SetFile(std::string path) { file_ = std::move(path); }
   const std::string& File() const { return file_; }
+  // The file when it passes WavCheck, else empty: the first call checks it and logs why it is
+  // not used, and the sound is made from the samples instead.
+  const std::string& UsableFile() const;
   int Frames() const { return frames_; }
   // Length in seconds.
   float Length() const { return sampleRate_ > 0 ? static_cast<float>(Frames()) / sampleRate_ : 0; }
@@ -44,6 +47,8 @@ class AudioClip {
   mutable std::function<std::vector<float>()> make_;
   mutable std::once_flag made_;
   std::string file_;
+  mutable std::once_flag fileChecked_;
+  mutable bool fileUsable_ = false;
   mutable std::shared_ptr<const PcmSound> native_;  // the device's copy, made on first play
   mutable bool unstreamable_ = false;               // a long sound whose file did not stream
 };

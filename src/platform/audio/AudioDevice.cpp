@@ -129,7 +129,7 @@ void AudioDevice::Resume() {
 std::shared_ptr<const PcmSound> AudioDevice::SoundFor(const AudioClip& clip) {
   if (!clip.native_) {
     std::string problem;
-    if (!clip.File().empty()) {
+    if (!clip.UsableFile().empty()) {
       clip.native_ = SoundMixer::Load(SDL_RWFromFile(clip.File().c_str(), "rb"), &problem);
       if (!clip.native_)
         Log::Warning("cannot load the sound file " + clip.File() + " (" + problem +
@@ -160,7 +160,8 @@ std::uint64_t AudioDevice::Play(const AudioClip& clip, bool loop, float volume) 
 }
 
 std::unique_ptr<WavStream> AudioDevice::StreamFor(const AudioClip& clip) {
-  if (clip.File().empty() || clip.Length() < kStreamedFrom || clip.unstreamable_) return nullptr;
+  if (clip.Length() < kStreamedFrom || clip.unstreamable_ || clip.UsableFile().empty())
+    return nullptr;
   std::string problem;
   std::unique_ptr<WavStream> stream = WavStream::Open(clip.File(), &problem);
   if (!stream) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,9 +12,32 @@ namespace zabo {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   const std::string file = (folder / kFileName).string();
-  fd_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Not through a link: a link planted as the lock would have the game write its id over
+  // whatever file the link names. Not waiting on a FIFO either.
+  fd_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
   if (fd_ < 0) {
-    problem_ = "cannot make the lock file " + file + ": " + std::strerror(errno);
+    const int error = errno;
+    struct stat link {};
+    const bool there = lstat(file.c_str(), &link) == 0;
+    problem_ = there && S_ISLNK(link.st_mode)
+                   ? "the lock file " + file + " is a symbolic link, which the game does not follow"
+               : there && S_ISDIR(link.st_mode)
+                   ? "the lock file " + file + " is a folder"
+                   : "cannot make the lock file " + file + ": " + std::strerror(error);
+    return;
+  }
+  struct stat info {};
+  const bool looked = fstat(fd_, &info) == 0;
+#ifdef __EMSCRIPTEN__
+  const bool mine = true;  // the page's files have no owners to speak of
+#else
+  const bool mine = info.st_uid == geteuid();
+#endif
+  if (!looked || !S_ISREG(info.st_mode) || !mine) {
+    problem_ = "the lock file " + file +
+               (S_ISREG(info.st_mode) ? " belongs to another user" : " is not a regular file");
+    close(fd_);
+    fd_ = -1;
     return;
   }
   if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {

@@ -8,14 +8,17 @@ namespace zabo {
 // One game process per data folder: an advisory lock (flock) on the file "zabo.lock" in the
 // folder, held for the life of this object. The kernel lets go of it when the process ends,
 // however it ends, so a crashed game never locks the folder for good. The file holds the
-// holder's process id, for the message of the next one to come.
+// holder's process id, for the message of the next one to come. It is opened without following
+// links and must be a regular file of this user.
 class DataFolderLock {
  public:
   static constexpr const char* kFileName = "zabo.lock";
   enum class State {
     Held,           // this process has the folder
     HeldElsewhere,  // another process has it
-    Unavailable,    // no lock could be made there (a read-only folder, say)
+    // No lock could be taken there: a read-only folder, or in the file's place a link, a folder,
+    // a FIFO or a file of another user. The game does not run on a folder it cannot lock.
+    Unavailable,
   };
 
   explicit DataFolderLock(const std::filesystem::path& folder);

@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/system/OutsideFile.h"
 
 namespace zabo {
 namespace {
@@ -184,6 +185,12 @@ void KeyValueStore::OpenChecked(bool writable, bool exclusive) {
 void KeyValueStore::Open() {
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+  // A FIFO in the file's place would hold the open for good, a device has no end: neither is
+  // opened, nor a folder, and none is moved aside or written over.
+  if (const std::string kind = OutsideFile::KindProblem(file_); !kind.empty()) {
+    OpenInMemory(StoreError(StoreFault::NoAccess, kind));
+    return;
+  }
   const bool existed = fs::exists(file_, ec);
   std::optional<StoreError> trouble;
   if (options_.readOnly) {

@@ -187,7 +187,7 @@ TEST(AudioDeviceTest, ALongSoundWithAFileIsStreamedAndADamagedFileIsPlayedWhole)
   LogCapture log;
   const auto whole = device.Play(*damaged, true, 0.5f);
   EXPECT_TRUE(device.IsPlaying(whole));
-  EXPECT_EQ(log.Count(LogLevel::Warning, "cannot stream"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "The sound file is not used"), 1);
   device.Close();
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace zabo {
+
+// Looks at a WAV file before SDL does: SDL's reader takes format chunks it cannot play (a rate of
+// one sample a second makes a sound of days at the mixer's rate, and some damage crashes it).
+// Only a regular file passes, of at most kMaxBytes, whose "fmt " chunk names 8-, 16- or 32-bit
+// integer or 32-bit float samples, mono or stereo, at 1000 to 384000 a second, with the frame size
+// those make, followed by a whole "data" chunk that holds at least one frame and lasts at most
+// kMaxSeconds at the mixer's rate. These are the sounds WavStream plays.
+class WavCheck {
+ public:
+  static constexpr std::size_t kMaxBytes = 64u << 20;
+  static constexpr int kMaxSeconds = 10 * 60;
+
+  // Why the file at `path` is not such a WAV; empty when it is.
+  static std::string Problem(const std::string& path);
+};
+
+}  // namespace zabo

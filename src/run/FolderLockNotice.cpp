@@ -1,0 +1,28 @@
+#include "run/FolderLockNotice.h"
+
+#include <iostream>
+
+#include "platform/Log.h"
+#include "platform/storage/DataFolderLock.h"
+#include "platform/system/ErrorBox.h"
+#include "platform/system/Localization.h"
+
+namespace zabo {
+
+void FolderLockNotice::Tell(const DataFolderLock& lock, const std::string& language, bool window) {
+  const bool elsewhere = lock.GetState() == DataFolderLock::State::HeldElsewhere;
+  std::cerr << "zabo: " << lock.Problem() << "\n";
+  if (!elsewhere) std::cerr << "zabo: the game does not run on a data folder it cannot lock\n";
+  if (!window) return;
+  Localization texts;
+  texts.LoadFile(Localization::DefaultTablePath());
+  texts.ChooseLanguage(language);
+  std::string text = texts.Translate(elsewhere ? "FolderInUse" : "FolderNotLocked");
+  if (const auto at = text.find("{0}"); at != std::string::npos)
+    text.replace(at, 3, lock.Problem());
+  // Without a display SDL says so and shows nothing; the line above has been written.
+  if (std::string problem; !ErrorBox::Show(texts.Translate("TitleName"), text, problem))
+    Log::Info("No message box for the data folder: " + problem);
+}
+
+}  // namespace zabo
