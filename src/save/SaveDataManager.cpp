@@ -21,11 +21,14 @@ void SaveDataManager::Initialize() {
   if (!File().HasKey(RecordType_SaveDataVersion)) CreateInitialData_SaveDataVersion1();
 }
 
+// Only what is absent: a save may hold the player's coins and level without the version (a run
+// that began past the title writes none), and those must not be overwritten.
 void SaveDataManager::CreateInitialData_SaveDataVersion1() {
-  SaveLifeLastRecoverTime(DateTime::Now());
+  if (!File().HasKey(RecordType_LifeLastRecoverTime)) SaveLifeLastRecoverTime(DateTime::Now());
   File().Save(RecordType_SaveDataVersion, 1);
-  File().Save(RecordType_Level, GameConstants::INITIAL_SHOP_LEVEL);
-  SaveMoney(GameConstants::INITIAL_MONEY);
+  if (!File().HasKey(RecordType_Level))
+    File().Save(RecordType_Level, GameConstants::INITIAL_SHOP_LEVEL);
+  if (!File().HasKey(RecordType_Money)) SaveMoney(GameConstants::INITIAL_MONEY);
 }
 
 std::string SaveDataManager::ScoreKey(const std::string& category, int stageNo) const {
