@@ -26,6 +26,7 @@ std::string SaveNoticePresenter::Describe(
     const SaveNotice& notice, const std::function<std::string(const std::string&)>& translate) {
   switch (notice.kind) {
     case SaveNotice::Kind::Restored:
+      if (notice.movedAside.empty()) return translate("SaveRestoredMissing");
       return Filled(translate("SaveRestored"), notice.movedAside.string());
     case SaveNotice::Kind::StartedFresh:
       return Filled(translate("SaveStartedFresh"), notice.movedAside.string());

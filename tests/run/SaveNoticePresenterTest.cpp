@@ -31,6 +31,9 @@ TEST(SaveNoticeTextTest, EachNoticeIsTranslatedWithItsDetail) {
       EXPECT_NE(SaveNoticePresenter::Describe({kind, StoreFault::Damage, aside}, translate)
                     .find(aside.string()),
                 std::string::npos);
+    const std::string missing =
+        SaveNoticePresenter::Describe({Kind::Restored, StoreFault::Damage, {}}, translate);
+    EXPECT_EQ(missing, texts.Translate("SaveRestoredMissing"));
     for (const Kind kind : {Kind::NotOpened, Kind::NotWritten})
       for (const StoreFault fault : {StoreFault::Damage, StoreFault::DiskFull, StoreFault::NoAccess,
                                      StoreFault::Locked, StoreFault::IoError, StoreFault::Other}) {
