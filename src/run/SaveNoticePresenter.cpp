@@ -32,6 +32,10 @@ std::string SaveNoticePresenter::Describe(
       return Filled(translate("SaveStartedFresh"), notice.movedAside.string());
     case SaveNotice::Kind::NotOpened:
       return Filled(translate("SaveNotOpened"), translate(FaultTerm(notice.fault)));
+    case SaveNotice::Kind::ValueRestored:
+      return Filled(translate("SaveValueRestored"), translate("SaveKey" + notice.key));
+    case SaveNotice::Kind::ValueReset:
+      return Filled(translate("SaveValueReset"), translate("SaveKey" + notice.key));
     case SaveNotice::Kind::NotWritten:
       break;
   }

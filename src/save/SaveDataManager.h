@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -104,12 +105,17 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
   std::string GetCurrentBGM();
   int LoadBackgroundIndex();
 
+  // Whether the counts a save holds (coins, level, diamonds) are whole numbers: only such a save
+  // may replace the good copy, so that a damaged count can come back from the copy.
+  static bool SoundForGoodCopy(const std::map<std::string, std::string, std::less<>>& entries);
+
   // Raised synchronously after every write of the coins.
   Event<> MoneyUpdated;
 
  private:
   void CreateInitialData_SaveDataVersion1();
   int SaveShopLevel(int level);
+  std::optional<int> RepairCount(const std::string& key, int initial);
   std::vector<Item> LoadItems();
   std::string ScoreKey(const std::string& category, int stageNo) const;
   SaveFile& File();

@@ -115,6 +115,10 @@ TEST(SaveTroubleRunTest, UnusableStoredValuesStopNoGame) {
     EXPECT_NE(output.find("the value under key \"" + std::string(key) + "\" is unusable"),
               std::string::npos)
         << key << output;
+  EXPECT_NE(output.find("[error] Part of your save data (coins) was damaged and no good copy of "
+                        "it was left"),
+            std::string::npos)
+      << output;
   const SaveFile save(data / SaveFile::kFileName);
   EXPECT_GT(save.Load<int>("Money"), 0);
   EXPECT_GT(save.Load<int>("StageScoreKey0-normal"), 0);

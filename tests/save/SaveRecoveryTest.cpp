@@ -8,7 +8,9 @@
 
 #include "app/GameConstants.h"
 #include "helpers/TempFolder.h"
+#include "platform/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/storage/SaveFile.h"
 #include "save/SaveDataManager.h"
 
@@ -27,13 +29,18 @@ std::string Bytes(const fs::path& file) {
 // the title does.
 struct GameStart {
   explicit GameStart(const fs::path& file)
-      : save(std::make_shared<SaveFile>(file)), engine(EngineConfig{1, 0.02f}) {
+      : save(std::make_shared<SaveFile>(file, Options())), engine(EngineConfig{1, 0.02f}) {
     engine.ProjectContainer().BindInstance<SaveFile>(save);
     engine.RegisterScene({"Empty", nullptr, [](Engine&) {}});
     engine.LoadScene("Empty");
     engine.Frame();
     data = SaveDataManager::Instance();
     data->Initialize();
+  }
+  static SaveFile::Options Options() {
+    SaveFile::Options options;
+    options.soundData = SaveDataManager::SoundForGoodCopy;
+    return options;
   }
   std::shared_ptr<SaveFile> save;
   Engine engine;
@@ -87,6 +94,7 @@ class SaveRecoveryTest : public ::testing::Test {
       first.data->SaveAddMoney(590);
       first.data->LevelUpShop();
       first.data->LevelUpShop();
+      first.data->SaveAddDiamond(12);
     }
     { SaveFile start(File()); }  // the copy is taken here
   }
@@ -160,6 +168,49 @@ TEST_F(SaveRecoveryTest, WithoutACopyAFreshSaveStartsAndThePlayerIsTold) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].kind, Kind::StartedFresh);
     EXPECT_TRUE(fs::exists(notices[0].movedAside));
+  }
+}
+
+// A count of the wrong type is damage of that key alone: it comes back from the copy, or starts
+// from its initial value without one, and the player is told either way.
+TEST_F(SaveRecoveryTest, AWrongTypedCountComesBackFromTheCopy) {
+  const std::map<std::string, int> held = {{"Money", 590}, {"Level", 3}, {"Diamond", 12}};
+  const std::map<std::string, int> initial = {{"Money", GameConstants::INITIAL_MONEY},
+                                              {"Level", GameConstants::INITIAL_SHOP_LEVEL},
+                                              {"Diamond", GameConstants::INITIAL_DIAMOND}};
+  const std::string copy = Bytes(Copy());
+  const fs::path aside = folder_ / "copy.keep";
+  fs::copy_file(Copy(), aside);
+  for (const bool withCopy : {true, false}) {
+    for (const auto& [key, value] : held) {
+      for (const char* wrong : {"\"698\"", "1.5", "[1]", "null", "2147483648", "true", "{}", "-1.0",
+                                "\"\"", "1e3", "-2147483649", "nonsense"}) {
+        SCOPED_TRACE(key + " = " + wrong + (withCopy ? " with a copy" : " without a copy"));
+        if (withCopy) fs::copy_file(aside, Copy(), fs::copy_options::overwrite_existing);
+        if (!withCopy) fs::remove(Copy());
+        KeyValueStore(File()).Write({{key, wrong}});
+        LogCapture log;
+        {
+          GameStart start(File());
+          const int expected = withCopy ? value : initial.at(key);
+          EXPECT_EQ(start.data->GetMoney(), key == "Money" ? expected : 590);
+          EXPECT_EQ(start.data->GetShopLevel(), key == "Level" ? expected : 3);
+          EXPECT_EQ(start.data->GetDiamond(), key == "Diamond" ? expected : 12);
+          const auto notices = start.save->TakeNotices();
+          ASSERT_EQ(notices.size(), 1u);
+          EXPECT_EQ(notices[0].kind, withCopy ? Kind::ValueRestored : Kind::ValueReset);
+          EXPECT_EQ(notices[0].key, key);
+          EXPECT_EQ(log.Count(LogLevel::Error, std::string("(") + wrong + ":"), 1);
+          if (withCopy) {
+            EXPECT_EQ(Bytes(Copy()), copy);
+          }
+        }
+        GameStart next(File());
+        EXPECT_TRUE(next.save->TakeNotices().empty());
+        // Put the held value back for the next case.
+        next.save->Save(key, value);
+      }
+    }
   }
 }
 

@@ -23,14 +23,17 @@ namespace zabo {
 // Something about the save file that the player must be told.
 struct SaveNotice {
   enum class Kind {
-    Restored,      // the file was damaged; its last good copy was put in its place
-    StartedFresh,  // the file was damaged and no good copy was left; a new one was started
-    NotOpened,     // the file could not be read; this run's values live in memory only
-    NotWritten,    // writes fail; what changes waits in memory for a write that works
+    Restored,       // the file was damaged; its last good copy was put in its place
+    StartedFresh,   // the file was damaged and no good copy was left; a new one was started
+    NotOpened,      // the file could not be read; this run's values live in memory only
+    NotWritten,     // writes fail; what changes waits in memory for a write that works
+    ValueRestored,  // the value under `key` was damaged; the good copy's was put in its place
+    ValueReset,     // the value under `key` was damaged and the copy had none: the initial one
   };
   Kind kind = Kind::NotWritten;
   StoreFault fault = StoreFault::Other;
   std::filesystem::path movedAside;  // where the damaged file is kept, when one was moved
+  std::string key;                   // the key of a damaged value
 };
 
 // The game's save data: one typed value under each text key, in the SQLite file "save.db" of the
@@ -100,12 +103,20 @@ class SaveFile {
     return after;
   }
 
+  // The value under `key` in the last good copy, "save.db.bak"; none when it has no T there.
+  template <class T>
+  std::optional<T> FindInGoodCopy(std::string_view key) const {
+    return Decode<T>(key, store_.GoodCopyValue(key));
+  }
+
   // Writes what waits in memory, if anything does.
   void Flush();
   bool HasWaitingWrites() const { return !waiting_.empty(); }
 
   bool HasNotices() const { return !notices_.empty(); }
   std::vector<SaveNotice> TakeNotices();
+  // Adds a notice of the owner's: damage it found in a value.
+  void Tell(SaveNotice notice) { notices_.push_back(std::move(notice)); }
 
   const std::filesystem::path& File() const { return store_.File(); }
   const KeyValueStore& Store() const { return store_; }
