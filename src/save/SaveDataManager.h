@@ -21,8 +21,10 @@ class SaveFile;
 // The one persistent store of the game's data. Nothing is kept here: every operation reads or
 // writes the save file when it is called. Each read-change-write (coins, diamonds, items, the
 // shop level) is one transaction of the file, so another process on it loses nothing. Totals
-// stop at the 32-bit limits instead of overflowing. A stored value that is not usable reads as
-// the key's default; a write the file does not take waits in the save file's memory. Nothing
+// stop at the 32-bit limits instead of overflowing. A count (coins, level, diamonds) of the wrong
+// type is damage of that key: it gets the good copy's value, else the initial one, and the player
+// is told. Any other stored value that is not usable reads as the key's default. Initial data
+// fills only absent keys. A write the file does not take waits in the save file's memory. Nothing
 // here throws for the file's sake.
 class SaveDataManager : public SceneSingleton<SaveDataManager> {
   ZABO_COMPONENT(SaveDataManager)

@@ -44,11 +44,12 @@ struct SaveNotice {
 // Nothing the game was told is saved gets lost while the process lives: a write that the file
 // does not take (full disk, no write access, a lock held too long) waits in memory, reads see it,
 // and it goes with the next write that works, or at the latest when the save file is closed.
-// Such trouble never moves the file; only damage does (see KeyValueStore), and then the last good
-// copy "save.db.bak", taken at every clean open, is put in its place. What the player must hear
-// of this is kept as notices. A stored value of the wrong type or range reads as absent, with an
-// error logged that names the key and the value. Nothing here throws but Load without a default.
-// Main thread only.
+// Such trouble never moves the file; only damage does (see KeyValueStore: also a file that holds
+// no entries, or none at all, where the copy does), and then the last good copy "save.db.bak",
+// taken at every clean open of a file that holds sound data, is put in its place. What the player
+// must hear of this is kept as notices. A stored value of the wrong type or range reads as absent,
+// with an error logged that names the key and the value. Nothing here throws but Load without a
+// default. Main thread only.
 class SaveFile {
  public:
   static constexpr const char* kFileName = "save.db";
