@@ -23,6 +23,7 @@
 #include "run/FolderLockNotice.h"
 #include "run/GameSetup.h"
 #include "run/ReplaySession.h"
+#include "save/SaveDataManager.h"
 #include "sim/SimCommand.h"
 
 namespace {
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
   platform.language = o.lang;
   platform.ads = o.ads;
   platform.openBrowser = !o.headless;
+  platform.soundSave = zabo::SaveDataManager::SoundForGoodCopy;
   session->services = std::make_unique<zabo::PlatformServices>(engine, platform);
   session->services->Install(engine.ProjectContainer());
   const zabo::RunSummary runSummary =

@@ -26,11 +26,16 @@ std::string SaveNoticePresenter::Describe(
     const SaveNotice& notice, const std::function<std::string(const std::string&)>& translate) {
   switch (notice.kind) {
     case SaveNotice::Kind::Restored:
+      if (notice.movedAside.empty()) return translate("SaveRestoredMissing");
       return Filled(translate("SaveRestored"), notice.movedAside.string());
     case SaveNotice::Kind::StartedFresh:
       return Filled(translate("SaveStartedFresh"), notice.movedAside.string());
     case SaveNotice::Kind::NotOpened:
       return Filled(translate("SaveNotOpened"), translate(FaultTerm(notice.fault)));
+    case SaveNotice::Kind::ValueRestored:
+      return Filled(translate("SaveValueRestored"), translate("SaveKey" + notice.key));
+    case SaveNotice::Kind::ValueReset:
+      return Filled(translate("SaveValueReset"), translate("SaveKey" + notice.key));
     case SaveNotice::Kind::NotWritten:
       break;
   }

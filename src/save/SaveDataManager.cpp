@@ -18,6 +18,12 @@ SaveFile& SaveDataManager::File() {
   return *saveFile_;
 }
 
+namespace {
+
+const char* const kCountKeys[] = {"Money", "Level", "Diamond"};
+
+}  // namespace
+
 void SaveDataManager::InOneWrite(const std::function<void()>& action) {
   if (inOneWrite_) {
     action();
@@ -45,14 +51,47 @@ void SaveDataManager::MoneyChanged() {
 }
 
 void SaveDataManager::Initialize() {
+  RepairCount(RecordType_Money, GameConstants::INITIAL_MONEY);
+  RepairCount(RecordType_Level, GameConstants::INITIAL_SHOP_LEVEL);
+  RepairCount(RecordType_Diamond, GameConstants::INITIAL_DIAMOND);
   if (!File().HasKey(RecordType_SaveDataVersion)) CreateInitialData_SaveDataVersion1();
 }
 
+bool SaveDataManager::SoundForGoodCopy(
+    const std::map<std::string, std::string, std::less<>>& entries) {
+  for (const char* key : kCountKeys) {
+    const auto found = entries.find(key);
+    if (found == entries.end()) continue;
+    if (!JsonInteger(nlohmann::json::parse(found->second, nullptr, false))) return false;
+  }
+  return true;
+}
+
+// A count of the wrong type is damage of that key: it gets the good copy's value, else the
+// initial one, and the player is told. Find has logged the value as it was stored.
+std::optional<int> SaveDataManager::RepairCount(const std::string& key, int initial) {
+  if (!File().HasKey(key) || File().Find<int>(key)) return std::nullopt;
+  const auto fromCopy = File().FindInGoodCopy<int>(key);
+  const int value = fromCopy.value_or(initial);
+  File().Save(key, value);
+  Log::Error("Save file: the damaged value under key \"" + key + "\" is replaced by " +
+             (fromCopy ? "the good copy's, " : "the initial one, ") + std::to_string(value) + ".");
+  File().Tell({fromCopy ? SaveNotice::Kind::ValueRestored : SaveNotice::Kind::ValueReset,
+               StoreFault::Damage,
+               {},
+               key});
+  if (key == RecordType_Money) MoneyUpdated.Raise();
+  return value;
+}
+
+// Only what is absent: a save may hold the player's coins and level without the version (a run
+// that began past the title writes none), and those must not be overwritten.
 void SaveDataManager::CreateInitialData_SaveDataVersion1() {
-  SaveLifeLastRecoverTime(DateTime::Now());
+  if (!File().HasKey(RecordType_LifeLastRecoverTime)) SaveLifeLastRecoverTime(DateTime::Now());
   File().Save(RecordType_SaveDataVersion, 1);
-  File().Save(RecordType_Level, GameConstants::INITIAL_SHOP_LEVEL);
-  SaveMoney(GameConstants::INITIAL_MONEY);
+  if (!File().HasKey(RecordType_Level))
+    File().Save(RecordType_Level, GameConstants::INITIAL_SHOP_LEVEL);
+  if (!File().HasKey(RecordType_Money)) SaveMoney(GameConstants::INITIAL_MONEY);
 }
 
 std::string SaveDataManager::ScoreKey(const std::string& category, int stageNo) const {
@@ -96,6 +135,7 @@ DateTime SaveDataManager::LoadLifeLastRecoverTime() {
 
 int SaveDataManager::GetMoney() {
   if (auto money = File().Find<int>(RecordType_Money)) return *money;
+  if (auto money = RepairCount(RecordType_Money, GameConstants::INITIAL_MONEY)) return *money;
   SaveMoney(GameConstants::INITIAL_MONEY);
   return GameConstants::INITIAL_MONEY;
 }
@@ -106,6 +146,7 @@ void SaveDataManager::SaveMoney(int money) {
 }
 
 int SaveDataManager::SaveAddMoney(int money) {
+  RepairCount(RecordType_Money, GameConstants::INITIAL_MONEY);
   const int total = *File().Update<int>(RecordType_Money, [&](std::optional<int> held) {
     return std::optional(SaturatingAdd(held.value_or(GameConstants::INITIAL_MONEY), money));
   });
@@ -115,6 +156,8 @@ int SaveDataManager::SaveAddMoney(int money) {
 
 int SaveDataManager::GetDiamond() {
   if (auto diamonds = File().Find<int>(RecordType_Diamond)) return *diamonds;
+  if (auto diamonds = RepairCount(RecordType_Diamond, GameConstants::INITIAL_DIAMOND))
+    return *diamonds;
   SaveDiamond(GameConstants::INITIAL_DIAMOND);
   return GameConstants::INITIAL_DIAMOND;
 }
@@ -124,12 +167,14 @@ void SaveDataManager::SaveDiamond(int diamond) {
 }
 
 int SaveDataManager::SaveAddDiamond(int money) {
+  RepairCount(RecordType_Diamond, GameConstants::INITIAL_DIAMOND);
   return *File().Update<int>(RecordType_Diamond, [&](std::optional<int> held) {
     return std::optional(SaturatingAdd(held.value_or(GameConstants::INITIAL_DIAMOND), money));
   });
 }
 
 void SaveDataManager::UseDiamond(int price) {
+  RepairCount(RecordType_Diamond, GameConstants::INITIAL_DIAMOND);
   File().Update<int>(RecordType_Diamond, [&](std::optional<int> held) {
     return std::optional(
         SaturatingAdd(held.value_or(GameConstants::INITIAL_DIAMOND), -std::int64_t{price}));
@@ -138,6 +183,7 @@ void SaveDataManager::UseDiamond(int price) {
 
 int SaveDataManager::GetShopLevel() {
   if (auto level = File().Find<int>(RecordType_Level)) return *level;
+  if (auto level = RepairCount(RecordType_Level, GameConstants::INITIAL_SHOP_LEVEL)) return *level;
   return SaveShopLevel(GameConstants::INITIAL_SHOP_LEVEL);
 }
 
@@ -147,6 +193,7 @@ int SaveDataManager::SaveShopLevel(int level) {
 }
 
 bool SaveDataManager::LevelUpShop() {
+  RepairCount(RecordType_Level, GameConstants::INITIAL_SHOP_LEVEL);
   bool raised = false;
   File().Update<int>(RecordType_Level, [&](std::optional<int> held) -> std::optional<int> {
     const int level = held.value_or(GameConstants::INITIAL_SHOP_LEVEL);
@@ -158,6 +205,7 @@ bool SaveDataManager::LevelUpShop() {
 }
 
 void SaveDataManager::LevelDownShop() {
+  RepairCount(RecordType_Level, GameConstants::INITIAL_SHOP_LEVEL);
   File().Update<int>(RecordType_Level, [&](std::optional<int> held) {
     const int level = held.value_or(GameConstants::INITIAL_SHOP_LEVEL);
     return std::optional(std::max(level - 1, 0));

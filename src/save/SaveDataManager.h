@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,9 +22,11 @@ class SaveFile;
 // The one persistent store of the game's data. Nothing is kept here: every operation reads or
 // writes the save file when it is called. Each read-change-write (coins, diamonds, items, the
 // shop level) is one transaction of the file, so another process on it loses nothing, and so is
-// each action of the player that changes several keys (InOneWrite). Totals
-// stop at the 32-bit limits instead of overflowing. A stored value that is not usable reads as
-// the key's default; a write the file does not take waits in the save file's memory. Nothing
+// each action of the player that changes several keys (InOneWrite). Totals stop at the 32-bit
+// limits instead of overflowing. A count (coins, level, diamonds) of the wrong type is damage of
+// that key: it gets the good copy's value, else the initial one, and the player is told. Any
+// other stored value that is not usable reads as the key's default. Initial data fills only
+// absent keys. A write the file does not take waits in the save file's memory. Nothing
 // here throws for the file's sake.
 class SaveDataManager : public SceneSingleton<SaveDataManager> {
   ZABO_COMPONENT(SaveDataManager)
@@ -106,6 +109,10 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
   std::string GetCurrentBGM();
   int LoadBackgroundIndex();
 
+  // Whether the counts a save holds (coins, level, diamonds) are whole numbers: only such a save
+  // may replace the good copy, so that a damaged count can come back from the copy.
+  static bool SoundForGoodCopy(const std::map<std::string, std::string, std::less<>>& entries);
+
   // Runs `action` as one write of the save file (SaveFile::Transaction): all that it changes is
   // committed together, or waits in memory together, so that a kill never keeps half of one
   // action of the player. MoneyUpdated comes once, after the commit, when the coins changed.
@@ -119,6 +126,7 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
  private:
   void CreateInitialData_SaveDataVersion1();
   int SaveShopLevel(int level);
+  std::optional<int> RepairCount(const std::string& key, int initial);
   std::vector<Item> LoadItems();
   std::string ScoreKey(const std::string& category, int stageNo) const;
   SaveFile& File();

@@ -28,20 +28,30 @@ TEST(SaveNoticeTextTest, EachNoticeIsTranslatedWithItsDetail) {
       return texts.Translate(term);
     };
     for (const Kind kind : {Kind::Restored, Kind::StartedFresh})
-      EXPECT_NE(SaveNoticePresenter::Describe({kind, StoreFault::Damage, aside}, translate)
+      EXPECT_NE(SaveNoticePresenter::Describe({kind, StoreFault::Damage, aside, {}}, translate)
                     .find(aside.string()),
                 std::string::npos);
+    const std::string missing =
+        SaveNoticePresenter::Describe({Kind::Restored, StoreFault::Damage, {}, {}}, translate);
+    EXPECT_EQ(missing, texts.Translate("SaveRestoredMissing"));
+    for (const Kind kind : {Kind::ValueRestored, Kind::ValueReset})
+      for (const char* key : {"Money", "Level", "Diamond"}) {
+        const std::string text =
+            SaveNoticePresenter::Describe({kind, StoreFault::Damage, {}, key}, translate);
+        EXPECT_NE(text.find(texts.Translate(std::string("SaveKey") + key)), std::string::npos);
+        EXPECT_EQ(text.find("{0}"), std::string::npos) << text;
+      }
     for (const Kind kind : {Kind::NotOpened, Kind::NotWritten})
       for (const StoreFault fault : {StoreFault::Damage, StoreFault::DiskFull, StoreFault::NoAccess,
                                      StoreFault::Locked, StoreFault::IoError, StoreFault::Other}) {
-        const std::string text = SaveNoticePresenter::Describe({kind, fault, {}}, translate);
+        const std::string text = SaveNoticePresenter::Describe({kind, fault, {}, {}}, translate);
         EXPECT_EQ(text.find("{0}"), std::string::npos) << text;
         EXPECT_EQ(text.find("SaveFault"), std::string::npos) << text;
       }
   }
   texts.SetLanguage(Localization::kJapanese);
   EXPECT_EQ(
-      SaveNoticePresenter::Describe({Kind::NotWritten, StoreFault::DiskFull, {}},
+      SaveNoticePresenter::Describe({Kind::NotWritten, StoreFault::DiskFull, {}, {}},
                                     [&](const std::string& t) { return texts.Translate(t); }),
       "進行状況を保存できませんでした（ディスクがいっぱいです）。ゲームを続けている間は保持され、"
       "保存できるようになりしだい保存されます。");

@@ -65,35 +65,62 @@ TEST(SaveTroubleRunTest, AGameWhoseSaveIsNotWrittenPlaysToTheEndAndTheFileKeepsI
   EXPECT_TRUE(DamagedFiles(data).empty());
 }
 
-// Each start that finds the file sound keeps a copy; a file overwritten with random bytes is
-// replaced by it, the player is told where the damaged one went, and plays on with those coins.
-TEST(SaveTroubleRunTest, AnOverwrittenSaveComesBackFromTheCopyOfTheLastStart) {
+// Each start that finds the file sound keeps a copy; a file overwritten with random bytes or cut
+// to nothing is replaced by it, the player is told where the damaged one went, and plays on with
+// those coins.
+TEST(SaveTroubleRunTest, AnOverwrittenOrEmptiedSaveComesBackFromTheCopyOfTheLastStart) {
+  std::string random(8192, '\0');
+  std::mt19937 bytes(3);
+  for (char& c : random) c = static_cast<char>(bytes());
+  for (const std::string& damage : {random, std::string()}) {
+    SCOPED_TRACE(damage.empty() ? "emptied" : "overwritten");
+    TempFolder data;
+    PrepareSave(data);
+    int status = 0;
+    const std::string start =
+        RunZabo("--headless --frames 5 --data-dir " + data.Path().string(), status);
+    ASSERT_EQ(status, 0) << start;
+    std::ofstream(data / SaveFile::kFileName, std::ios::binary | std::ios::trunc) << damage;
+
+    const std::string output = RunZabo(kGame + data.Path().string(), status);
+    ASSERT_EQ(status, 0) << output;
+    const auto aside = DamagedFiles(data);
+    ASSERT_EQ(aside.size(), 1u) << output;
+    std::ifstream kept(aside[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damage);
+    EXPECT_NE(output.find("[error] Your save data was damaged, so its last good copy was put "
+                          "back. The damaged file was kept as\n" +
+                          aside[0].string()),
+              std::string::npos)
+        << output;
+    std::smatch paid;
+    ASSERT_TRUE(std::regex_search(output, paid, std::regex("games=1 coins=([0-9]+)"))) << output;
+    EXPECT_GT(std::stoi(paid[1].str()), 1234);
+    EXPECT_EQ(SaveFile(data / SaveFile::kFileName).Load<int>("Money"), std::stoi(paid[1].str()));
+  }
+}
+
+// Coins stored as text are damage of the coins alone: the game brings back the last start's
+// coins from the copy, says so, and plays on with them.
+TEST(SaveTroubleRunTest, WrongTypedCoinsComeBackFromTheCopyOfTheLastStart) {
   TempFolder data;
   PrepareSave(data);
   int status = 0;
   const std::string start =
       RunZabo("--headless --frames 5 --data-dir " + data.Path().string(), status);
   ASSERT_EQ(status, 0) << start;
-  std::string damage(8192, '\0');
-  std::mt19937 random(3);
-  for (char& c : damage) c = static_cast<char>(random());
-  std::ofstream(data / SaveFile::kFileName, std::ios::binary | std::ios::trunc) << damage;
+  KeyValueStore(data / SaveFile::kFileName).Write({{"Money", "\"698\""}});
 
   const std::string output = RunZabo(kGame + data.Path().string(), status);
   ASSERT_EQ(status, 0) << output;
-  const auto aside = DamagedFiles(data);
-  ASSERT_EQ(aside.size(), 1u) << output;
-  std::ifstream kept(aside[0], std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damage);
-  EXPECT_NE(output.find("[error] Your save data was damaged, so its last good copy was put back. "
-                        "The damaged file was kept as\n" +
-                        aside[0].string()),
+  EXPECT_NE(output.find("[error] Part of your save data (coins) was damaged, so it was put back "
+                        "from the last good copy."),
             std::string::npos)
       << output;
+  EXPECT_NE(output.find("\"698\""), std::string::npos) << output;
   std::smatch paid;
   ASSERT_TRUE(std::regex_search(output, paid, std::regex("games=1 coins=([0-9]+)"))) << output;
   EXPECT_GT(std::stoi(paid[1].str()), 1234);
-  EXPECT_EQ(SaveFile(data / SaveFile::kFileName).Load<int>("Money"), std::stoi(paid[1].str()));
 }
 
 // Values of the wrong type or range in the save stop no game: each is logged with its key, reads
@@ -115,6 +142,10 @@ TEST(SaveTroubleRunTest, UnusableStoredValuesStopNoGame) {
     EXPECT_NE(output.find("the value under key \"" + std::string(key) + "\" is unusable"),
               std::string::npos)
         << key << output;
+  EXPECT_NE(output.find("[error] Part of your save data (coins) was damaged and no good copy of "
+                        "it was left"),
+            std::string::npos)
+      << output;
   const SaveFile save(data / SaveFile::kFileName);
   EXPECT_GT(save.Load<int>("Money"), 0);
   EXPECT_GT(save.Load<int>("StageScoreKey0-normal"), 0);

@@ -1,19 +1,14 @@
 #include "platform/storage/KeyValueStore.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
-#include <cerrno>
-#include <cstring>
-#include <ctime>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/storage/StoreFiles.h"
 #include "platform/system/OutsideFile.h"
 
 namespace zabo {
@@ -45,55 +40,6 @@ StoreFault Classify(int code) {
     default:
       return StoreFault::Other;
   }
-}
-
-std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-fs::path FreeDamagedName(const fs::path& file) {
-  const std::string base = file.string() + ".damaged-" + TimeStamp();
-  fs::path candidate = base;
-  std::error_code ec;
-  for (int n = 2; fs::exists(candidate, ec) && n < 1000; ++n)
-    candidate = base + "-" + std::to_string(n);
-  return candidate;
-}
-
-// quick_check reads every page, which is what catches a truncated or overwritten file: SQLite
-// itself would only notice when a lost page is first needed, possibly in the middle of a game.
-void QuickCheck(SQLite::Database& db) {
-  SQLite::Statement check(db, "PRAGMA quick_check");
-  std::string verdict;
-  while (check.executeStep()) {
-    if (!verdict.empty()) verdict += "; ";
-    verdict += check.getColumn(0).getString();
-  }
-  if (verdict != "ok") throw StoreError(StoreFault::Damage, "integrity check failed: " + verdict);
-}
-
-// Copies every page of `from` into a new file `to`, a plain single file without a log beside it.
-// The copy is a new file that nothing reads before it is renamed into place: it is written
-// without a journal or syncs of its own, and synced once, as a whole, at the end.
-void CopyDatabase(SQLite::Database& from, const fs::path& to) {
-  std::error_code ec;
-  fs::remove(to, ec);
-  {
-    SQLite::Database copy(to.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    copy.exec("PRAGMA synchronous=OFF");
-    copy.exec("PRAGMA journal_mode=OFF");
-    SQLite::Backup(copy, from).executeStep();
-    copy.exec("PRAGMA journal_mode=DELETE");
-  }
-  const int fd = open(to.c_str(), O_RDONLY | O_CLOEXEC);
-  const bool synced = fd >= 0 && fsync(fd) == 0;
-  if (fd >= 0) close(fd);
-  if (!synced) throw std::runtime_error("cannot sync " + to.string() + ": " + std::strerror(errno));
 }
 
 }  // namespace
@@ -134,6 +80,10 @@ void KeyValueStore::Fail(const std::string& doing, const std::exception& e) cons
 
 void KeyValueStore::OpenChecked(bool writable, bool exclusive) {
   db_.reset();
+  std::error_code ec;
+  // An existing file without the table is no store of ours: empty, cut to nothing, or another
+  // program's. Only a file that is not there yet gets the table made.
+  const bool existed = fs::exists(file_, ec);
   try {
     db_ = std::make_unique<SQLite::Database>(
         file_.string(),
@@ -143,6 +93,8 @@ void KeyValueStore::OpenChecked(bool writable, bool exclusive) {
     // "-shm" file, which a full disk may not have room for.
     if (exclusive) db_->exec("PRAGMA locking_mode=EXCLUSIVE");
     QuickCheck(*db_);
+    if (existed && !HasEntriesTable(*db_))
+      throw StoreError(StoreFault::Damage, "the file holds no table of entries");
     if (writable) {
       // WAL with full sync: a commit is on disk when the call returns, and a killed process
       // leaves a log that the next open replays or drops as a whole.
@@ -182,6 +134,27 @@ void KeyValueStore::OpenChecked(bool writable, bool exclusive) {
   }
 }
 
+void KeyValueStore::SetStraysAside() {
+  std::error_code ec;
+  // What a restore killed before its rename left: a whole copy, or part of one; never the data.
+  fs::remove(file_.string() + ".restoring", ec);
+  if (fs::exists(file_, ec)) return;
+  // A log without its database would be replayed into the new file SQLite makes in its place.
+  for (const char* companion : {"-wal", "-shm", "-journal"}) {
+    const fs::path stray = file_.string() + companion;
+    if (!fs::exists(stray, ec)) continue;
+    try {
+      const fs::path aside = LinkAside(stray, ".stray-");
+      fs::remove(stray);
+      Log::Error(stray.string() + " was found without its database; kept aside as " +
+                 aside.string() + ".");
+    } catch (const std::exception& e) {
+      fs::remove(stray, ec);
+      Log::Error(stray.string() + " was found without its database and removed: " + e.what());
+    }
+  }
+}
+
 void KeyValueStore::Open() {
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
@@ -191,15 +164,26 @@ void KeyValueStore::Open() {
     OpenInMemory(StoreError(StoreFault::NoAccess, kind));
     return;
   }
+  SetStraysAside();
   const bool existed = fs::exists(file_, ec);
   std::optional<StoreError> trouble;
   if (options_.readOnly) {
     trouble = StoreError(StoreFault::NoAccess, "Opened without write access: " + file_.string());
+  } else if (!existed && options_.keepGoodCopy && GoodCopyHoldsData()) {
+    OpenInPlaceOfDamaged(StoreError(StoreFault::Damage, "The file " + file_.string() +
+                                                            " is missing, but its good copy "
+                                                            "is there"));
+    return;
   } else {
     try {
       OpenChecked(true);
       opening_ = existed ? StoreOpening::Opened : StoreOpening::Created;
-      if (options_.keepGoodCopy && existed) KeepGoodCopy();
+      if (options_.keepGoodCopy && existed && !KeptGoodCopy()) {
+        db_.reset();
+        OpenInPlaceOfDamaged(StoreError(StoreFault::Damage, "The file " + file_.string() +
+                                                                " holds no entries, but its good "
+                                                                "copy does"));
+      }
       return;
     } catch (const StoreError& e) {
       if (e.Fault() == StoreFault::Damage) {
@@ -234,41 +218,76 @@ void KeyValueStore::Open() {
 }
 
 void KeyValueStore::OpenInPlaceOfDamaged(const StoreError& damage) {
-  if (!MoveAside()) {
+  const Restore restore = options_.keepGoodCopy ? RestoreGoodCopy() : Restore::NoCopy;
+  // A copy that could not be written in place (a full disk, say) is tried again next time: the
+  // damaged file stays as it is until then.
+  if (restore == Restore::Failed || (restore == Restore::NoCopy && !MoveAside())) {
     OpenInMemory(damage);
     return;
   }
-  const bool restored = options_.keepGoodCopy && RestoreGoodCopy();
+  const bool restored = restore == Restore::Done;
   try {
     OpenChecked(true);
     opening_ = restored ? StoreOpening::Restored : StoreOpening::StartedFresh;
-    Log::Error(std::string(damage.what()) + "; the damaged file was moved aside as " +
-               movedAside_.string() +
+    const std::string where = movedAside_.empty()
+                                  ? std::string(", and nothing was there to move aside")
+                                  : "; the damaged file was moved aside as " + movedAside_.string();
+    Log::Error(std::string(damage.what()) + where +
                (restored ? ", and its last good copy restored." : "; starting with a fresh one."));
   } catch (const StoreError& e) {
     OpenInMemory(e);
   }
 }
 
-bool KeyValueStore::MoveAside() {
+std::vector<fs::path> KeyValueStore::MoveCompanionsAside(const fs::path& aside) {
+  // The log belongs to the damaged data: left beside the new file it would be replayed into it.
   std::error_code ec;
-  const fs::path aside = FreeDamagedName(file_);
-  fs::rename(file_, aside, ec);
-  if (ec) {
-    Log::Error("Cannot move the damaged file " + file_.string() + " aside: " + ec.message());
-    return false;
-  }
-  // The log belongs to the damaged data: left beside a fresh file it would be replayed into it.
+  std::vector<fs::path> moved;
   for (const char* companion : {"-wal", "-journal"}) {
     const fs::path from = file_.string() + companion;
-    if (fs::exists(from, ec)) fs::rename(from, aside.string() + companion, ec);
+    if (!fs::exists(from, ec)) continue;
+    fs::rename(from, aside.string() + companion);
+    moved.push_back(companion);
   }
   fs::remove(file_.string() + "-shm", ec);
-  movedAside_ = aside;
-  return true;
+  return moved;
 }
 
-void KeyValueStore::KeepGoodCopy() {
+bool KeyValueStore::MoveAside() {
+  std::error_code ec;
+  if (!fs::exists(file_, ec)) return true;
+  try {
+    const fs::path aside = LinkAside(file_, ".damaged-");
+    movedAside_ = aside;
+    MoveCompanionsAside(aside);
+    fs::remove(file_);
+    return true;
+  } catch (const std::exception& e) {
+    Log::Error("Cannot move the damaged file " + file_.string() + " aside: " + e.what());
+    return false;
+  }
+}
+
+bool KeyValueStore::HoldsSoundData() const {
+  try {
+    if (CountEntries(*db_) == 0) return false;
+    return !options_.soundData || options_.soundData(All());
+  } catch (const std::exception& e) {
+    Log::Error("Cannot read " + file_.string() + " through: " + e.what());
+    return false;
+  }
+}
+
+bool KeyValueStore::KeptGoodCopy() {
+  if (!HoldsSoundData()) {
+    // Nothing of the player's is lost by starting with a file that holds nothing, unless the
+    // copy holds something: then the empty file is damage.
+    if (CountEntries(*db_) == 0 && GoodCopyHoldsData()) return false;
+    Log::Info("The good copy of " + file_.string() +
+              " is kept as it is: the file holds no "
+              "sound data to replace it with.");
+    return true;
+  }
   // Written under another name and renamed over the old copy, so that there always is one whole
   // copy, whenever the process dies.
   const fs::path next = GoodCopy().string() + ".tmp";
@@ -280,23 +299,80 @@ void KeyValueStore::KeepGoodCopy() {
     fs::remove(next, ec);
     Log::Error("No good copy of " + file_.string() + " taken: " + e.what());
   }
+  return true;
 }
 
-bool KeyValueStore::RestoreGoodCopy() {
+bool KeyValueStore::GoodCopyHoldsData() const {
   std::error_code ec;
   if (!fs::exists(GoodCopy(), ec)) return false;
-  const fs::path next = file_.string() + ".restoring";
   try {
     SQLite::Database copy(GoodCopy().string(), SQLite::OPEN_READONLY);
     QuickCheck(copy);
-    CopyDatabase(copy, next);
-    fs::rename(next, file_);
-    return true;
+    return CountEntries(copy) > 0;
   } catch (const std::exception& e) {
-    fs::remove(next, ec);
-    Log::Error("The good copy " + GoodCopy().string() + " cannot be restored: " + e.what());
+    Log::Error("The good copy " + GoodCopy().string() + " is not usable: " + e.what());
     return false;
   }
+}
+
+std::optional<std::string> KeyValueStore::GoodCopyValue(std::string_view key) const {
+  std::error_code ec;
+  if (!fs::exists(GoodCopy(), ec)) return std::nullopt;
+  try {
+    SQLite::Database copy(GoodCopy().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(copy, "SELECT value FROM entries WHERE key = ?");
+    query.bind(1, std::string(key));
+    if (!query.executeStep()) return std::nullopt;
+    return query.getColumn(0).getString();
+  } catch (const std::exception& e) {
+    Log::Error("Cannot read key \"" + std::string(key) + "\" from the good copy " +
+               GoodCopy().string() + ": " + e.what());
+    return std::nullopt;
+  }
+}
+
+// The copy is written whole under another name and renamed over the damaged file only then, and
+// the damaged file keeps a second name before that rename: a kill at any point leaves either the
+// damaged file in place (tried again at the next start) or the restored one.
+KeyValueStore::Restore KeyValueStore::RestoreGoodCopy() {
+  if (!GoodCopyHoldsData()) return Restore::NoCopy;
+  const fs::path next = file_.string() + ".restoring";
+  auto step = [&](int n) {
+    if (options_.afterRestoreStep) options_.afterRestoreStep(n);
+  };
+  std::error_code ec;
+  fs::path aside;
+  std::vector<fs::path> companions;
+  try {
+    {
+      SQLite::Database copy(GoodCopy().string(), SQLite::OPEN_READONLY);
+      CopyDatabase(copy, next);
+    }
+    step(1);
+    if (fs::exists(file_, ec)) {
+      aside = LinkAside(file_, ".damaged-");
+      step(2);
+      companions = MoveCompanionsAside(aside);
+      step(3);
+    }
+    fs::rename(next, file_);
+  } catch (const std::exception& e) {
+    fs::remove(next, ec);
+    for (const fs::path& companion : companions)
+      fs::rename(aside.string() + companion.string(), file_.string() + companion.string(), ec);
+    if (!aside.empty() && fs::exists(file_, ec)) fs::remove(aside, ec);
+    Log::Error("The good copy " + GoodCopy().string() + " cannot be restored: " + e.what());
+    return Restore::Failed;
+  }
+  step(4);
+  movedAside_ = aside;
+  try {
+    SyncFolder(file_.parent_path());
+  } catch (const std::exception& e) {
+    Log::Error(std::string("The restore may not outlive a power cut: ") + e.what());
+  }
+  step(5);
+  return Restore::Done;
 }
 
 void KeyValueStore::OpenInMemory(const StoreError& why) {

@@ -52,6 +52,13 @@ struct KeyValueStoreOptions {
   // Above 0, the file may not grow past that many pages (or its size when opened), as on a full
   // disk.
   int maxPageCount = 0;
+  // Whether the entries of a cleanly opened file are sound enough to replace the good copy. A
+  // file that holds no entries never is; unset, any other is.
+  std::function<bool(const std::map<std::string, std::string, std::less<>>&)> soundData;
+  // Called after each write of a restore of the good copy, numbered from 1 (the copy written and
+  // synced under a temporary name; the damaged file linked aside; its log moved aside; the copy
+  // renamed into place; the folder synced). Tests end the process there as a kill would.
+  std::function<void(int)> afterRestoreStep;
 };
 
 // Text values under text keys in an SQLite file with one table,
@@ -59,9 +66,12 @@ struct KeyValueStoreOptions {
 // on it. Every write is one committed transaction, so a crash leaves either the old or the new
 // values, never half of them.
 //
-// Opening never fails (see StoreOpening). Only damage (SQLite finds the file corrupt or not a
-// database, or PRAGMA quick_check fails) moves the file aside, as "<name>.damaged-<time>", kept
-// for recovery. Reads and writes throw StoreError. Main thread only.
+// Opening never fails (see StoreOpening). Only damage moves the file aside, as
+// "<name>.damaged-<time>", kept for recovery: SQLite finds the file corrupt or not a database,
+// PRAGMA quick_check fails, the file has no entries table (empty, cut to nothing, another
+// program's), or, with a good copy kept, it holds no entries while the copy does or is missing
+// while the copy is there. A log ("-wal", "-shm", "-journal") without its database is set aside
+// as "<log>.stray-<time>" before opening. Reads and writes throw StoreError. Main thread only.
 class KeyValueStore {
  public:
   using Options = KeyValueStoreOptions;
@@ -93,14 +103,24 @@ class KeyValueStore {
   // Where a damaged file was moved when this store was opened; empty when nothing was moved.
   const std::filesystem::path& MovedAside() const { return movedAside_; }
   std::filesystem::path GoodCopy() const { return file_.string() + ".bak"; }
+  // The text under `key` in the good copy; none when the key, the copy or its table is missing.
+  std::optional<std::string> GoodCopyValue(std::string_view key) const;
 
  private:
+  enum class Restore { Done, NoCopy, Failed };
+
   void Open();
+  void SetStraysAside();
   void OpenChecked(bool writable, bool exclusive = false);
   void OpenInPlaceOfDamaged(const StoreError& damage);
+  std::vector<std::filesystem::path> MoveCompanionsAside(const std::filesystem::path& aside);
   bool MoveAside();
-  void KeepGoodCopy();
-  bool RestoreGoodCopy();
+  bool HoldsSoundData() const;
+  // Replaces the good copy by the file when the file holds sound data; false when the file is
+  // damage instead, holding nothing where the copy holds something.
+  bool KeptGoodCopy();
+  bool GoodCopyHoldsData() const;
+  Restore RestoreGoodCopy();
   void OpenInMemory(const StoreError& why);
   [[noreturn]] void Fail(const std::string& doing, const std::exception& e) const;
 

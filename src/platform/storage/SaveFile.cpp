@@ -26,17 +26,18 @@ SaveFile::SaveFile(std::filesystem::path file, Options options)
     case StoreOpening::Created:
       break;
     case StoreOpening::Restored:
-      notices_.push_back({SaveNotice::Kind::Restored, StoreFault::Damage, store_.MovedAside()});
+      notices_.push_back({SaveNotice::Kind::Restored, StoreFault::Damage, store_.MovedAside(), {}});
       break;
     case StoreOpening::StartedFresh:
-      notices_.push_back({SaveNotice::Kind::StartedFresh, StoreFault::Damage, store_.MovedAside()});
+      notices_.push_back(
+          {SaveNotice::Kind::StartedFresh, StoreFault::Damage, store_.MovedAside(), {}});
       break;
     case StoreOpening::ReadOnly:
       failing_ = true;
-      notices_.push_back({SaveNotice::Kind::NotWritten, fault, {}});
+      notices_.push_back({SaveNotice::Kind::NotWritten, fault, {}, {}});
       break;
     case StoreOpening::Unavailable:
-      notices_.push_back({SaveNotice::Kind::NotOpened, fault, store_.MovedAside()});
+      notices_.push_back({SaveNotice::Kind::NotOpened, fault, store_.MovedAside(), {}});
       break;
   }
 }
@@ -187,7 +188,7 @@ void SaveFile::Written(const KeyValueStore::Changes& changes) {
 void SaveFile::NotWritten(const StoreError& error) {
   Log::Error(std::string(error.what()) +
              "; what changed waits in memory for the next write that works.");
-  if (!failing_) notices_.push_back({SaveNotice::Kind::NotWritten, error.Fault(), {}});
+  if (!failing_) notices_.push_back({SaveNotice::Kind::NotWritten, error.Fault(), {}, {}});
   failing_ = true;
 }
 

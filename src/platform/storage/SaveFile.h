@@ -23,14 +23,17 @@ namespace zabo {
 // Something about the save file that the player must be told.
 struct SaveNotice {
   enum class Kind {
-    Restored,      // the file was damaged; its last good copy was put in its place
-    StartedFresh,  // the file was damaged and no good copy was left; a new one was started
-    NotOpened,     // the file could not be read; this run's values live in memory only
-    NotWritten,    // writes fail; what changes waits in memory for a write that works
+    Restored,       // the file was damaged; its last good copy was put in its place
+    StartedFresh,   // the file was damaged and no good copy was left; a new one was started
+    NotOpened,      // the file could not be read; this run's values live in memory only
+    NotWritten,     // writes fail; what changes waits in memory for a write that works
+    ValueRestored,  // the value under `key` was damaged; the good copy's was put in its place
+    ValueReset,     // the value under `key` was damaged and the copy had none: the initial one
   };
   Kind kind = Kind::NotWritten;
   StoreFault fault = StoreFault::Other;
   std::filesystem::path movedAside;  // where the damaged file is kept, when one was moved
+  std::string key;                   // the key of a damaged value
 };
 
 // The game's save data: one typed value under each text key, in the SQLite file "save.db" of the
@@ -41,11 +44,12 @@ struct SaveNotice {
 // Nothing the game was told is saved gets lost while the process lives: a write that the file
 // does not take (full disk, no write access, a lock held too long) waits in memory, reads see it,
 // and it goes with the next write that works, or at the latest when the save file is closed.
-// Such trouble never moves the file; only damage does (see KeyValueStore), and then the last good
-// copy "save.db.bak", taken at every clean open, is put in its place. What the player must hear
-// of this is kept as notices. A stored value of the wrong type or range reads as absent, with an
-// error logged that names the key and the value. Nothing here throws but Load without a default.
-// Main thread only.
+// Such trouble never moves the file; only damage does (see KeyValueStore: also a file that holds
+// no entries, or none at all, where the copy does), and then the last good copy "save.db.bak",
+// taken at every clean open of a file that holds sound data, is put in its place. What the player
+// must hear of this is kept as notices. A stored value of the wrong type or range reads as absent,
+// with an error logged that names the key and the value. Nothing here throws but Load without a
+// default. Main thread only.
 class SaveFile {
  public:
   static constexpr const char* kFileName = "save.db";
@@ -110,12 +114,20 @@ class SaveFile {
   // means for the game is done after the call.
   void Transaction(const std::function<void()>& body);
 
+  // The value under `key` in the last good copy, "save.db.bak"; none when it has no T there.
+  template <class T>
+  std::optional<T> FindInGoodCopy(std::string_view key) const {
+    return Decode<T>(key, store_.GoodCopyValue(key));
+  }
+
   // Writes what waits in memory, if anything does.
   void Flush();
   bool HasWaitingWrites() const { return !waiting_.empty(); }
 
   bool HasNotices() const { return !notices_.empty(); }
   std::vector<SaveNotice> TakeNotices();
+  // Adds a notice of the owner's: damage it found in a value.
+  void Tell(SaveNotice notice) { notices_.push_back(std::move(notice)); }
 
   const std::filesystem::path& File() const { return store_.File(); }
   const KeyValueStore& Store() const { return store_; }

@@ -16,7 +16,9 @@ namespace zabo {
 PlatformServices::PlatformServices(Engine& engine, const PlatformOptions& options) {
   if (!options.dataDir.empty()) DataFolder::Override(options.dataDir);
   const auto folder = DataFolder::Path();
-  save_ = std::make_shared<SaveFile>(folder / SaveFile::kFileName);
+  KeyValueStoreOptions save;
+  save.soundData = options.soundSave;
+  save_ = std::make_shared<SaveFile>(folder / SaveFile::kFileName, save);
   prefs_ = std::make_shared<Preferences>(folder / Preferences::kFileName);
 
   texts_ = std::make_shared<Localization>();

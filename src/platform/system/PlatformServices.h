@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,6 +24,8 @@ struct PlatformOptions {
   std::string language;           // --lang; empty: from the system's preferred locales
   std::string ads = "fill";       // --ads fill|nofill|failopen
   bool openBrowser = true;        // false for headless runs
+  // Whether a save's entries may replace its good copy (see KeyValueStoreOptions::soundData).
+  std::function<bool(const std::map<std::string, std::string, std::less<>>&)> soundSave;
 };
 
 // The platform services of one run, made in start-up order: data folder, save file,

@@ -2,8 +2,6 @@
 
 #include <fstream>
 
-#include <fstream>
-
 #include "helpers/TempFolder.h"
 #include "platform/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -37,6 +35,26 @@ TEST_F(PreferencesTest, OnlySavedValuesSurviveReopening) {
   EXPECT_EQ(prefs.GetInt("LaunchCountForReview", -1), -1);
 }
 
+// The counters a damaged or emptied file held come back from the copy of the last start.
+TEST_F(PreferencesTest, ADamagedOrEmptiedFileComesBackFromItsGoodCopy) {
+  for (const bool emptied : {false, true}) {
+    SCOPED_TRACE(emptied ? "emptied" : "overwritten");
+    test::TempFolder folder;
+    const auto file = folder / Preferences::kFileName;
+    {
+      Preferences prefs(file);
+      prefs.SetInt("LaunchCountForReview", 7);
+      prefs.Save();
+    }
+    { Preferences start(file); }  // the copy is taken here
+    if (emptied)
+      std::filesystem::resize_file(file, 0);
+    else
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
+    EXPECT_EQ(Preferences(file).GetInt("LaunchCountForReview"), 7);
+  }
+}
+
 TEST_F(PreferencesTest, ValueOfAnotherTypeGivesTheDefaultWithAWarning) {
   Preferences prefs(File());
   prefs.SetString("ReviewCompletedKey", "yes");
@@ -48,8 +66,8 @@ TEST_F(PreferencesTest, ValueOfAnotherTypeGivesTheDefaultWithAWarning) {
   EXPECT_EQ(log.Count(LogLevel::Warning, "Count"), 1);
 }
 
-// The preferences follow the save file's rules without its good copy: damage is moved aside
-// and a fresh file started, and nothing else is written there.
+// The preferences follow the save file's rules: damage without a good copy is moved aside and a
+// fresh file started, whose copy is taken only once it holds something.
 TEST_F(PreferencesTest, ADamagedFileIsMovedAsideAndAFreshOneStarted) {
   std::ofstream(File(), std::ios::binary) << std::string(4096, '\x5a');
   LogCapture log;
@@ -61,13 +79,13 @@ TEST_F(PreferencesTest, ADamagedFileIsMovedAsideAndAFreshOneStarted) {
     EXPECT_FALSE(prefs.HasUnsavedChanges());
   }
   EXPECT_EQ(log.Count(LogLevel::Error, "moved aside"), 1);
+  EXPECT_FALSE(std::filesystem::exists(File().string() + ".bak"));
   EXPECT_EQ(Preferences(File()).GetInt("LaunchCountForReview"), 2);
   int aside = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
     aside += entry.path().filename().string().starts_with("prefs.db.damaged-");
-    EXPECT_FALSE(entry.path().filename().string().ends_with(".bak"));
-  }
   EXPECT_EQ(aside, 1);
+  EXPECT_TRUE(std::filesystem::exists(File().string() + ".bak"));
 }
 
 TEST(DataFolderTest, OverrideIsCreatedAndUsed) {

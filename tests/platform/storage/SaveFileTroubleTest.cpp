@@ -130,10 +130,11 @@ TEST_F(SaveFileTroubleTest, AFileWithoutWriteAccessIsReadAndNeverTouched) {
 }
 
 // Each start that finds the file sound keeps a copy of it; damage brings back that copy, with the
-// coins of that start, unless the copy is damaged too.
+// coins of that start, unless the copy is damaged too or holds nothing.
 TEST_F(SaveFileTroubleTest, ADamagedFileIsReplacedByItsLastGoodCopy) {
-  for (const bool copyDamagedToo : {false, true}) {
-    SCOPED_TRACE(copyDamagedToo ? "copy damaged too" : "copy sound");
+  for (const char* copyState : {"sound", "damaged", "empty"}) {
+    SCOPED_TRACE(std::string("copy ") + copyState);
+    const bool copyDamagedToo = std::string(copyState) != "sound";
     test::TempFolder folder;
     const fs::path file = folder / SaveFile::kFileName;
     { SaveFile(file).Save("Money", 120); }
@@ -143,7 +144,12 @@ TEST_F(SaveFileTroubleTest, ADamagedFileIsReplacedByItsLastGoodCopy) {
     }
     Overwrite(file, 11);
     const std::string damaged = Bytes(file);
-    if (copyDamagedToo) Overwrite(file.string() + ".bak", 12);
+    if (std::string(copyState) == "damaged") Overwrite(file.string() + ".bak", 12);
+    if (std::string(copyState) == "empty") {
+      fs::remove(file.string() + ".bak");
+      SQLite::Database((file.string() + ".bak"), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+          .exec("CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    }
 
     LogCapture log;
     SaveFile save(file);

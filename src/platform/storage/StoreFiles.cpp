@@ -1,0 +1,96 @@
+#include "platform/storage/StoreFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/storage/KeyValueStore.h"
+
+namespace zabo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+void Sync(const fs::path& path, int flags) {
+  const int fd = open(path.c_str(), flags | O_CLOEXEC);
+  const bool synced = fd >= 0 && fsync(fd) == 0;
+  const int error = errno;
+  if (fd >= 0) close(fd);
+  if (!synced)
+    throw std::runtime_error("cannot sync " + path.string() + ": " + std::strerror(error));
+}
+
+}  // namespace
+
+// quick_check reads every page, which is what catches a truncated or overwritten file: SQLite
+// itself would only notice when a lost page is first needed, possibly in the middle of a game.
+void QuickCheck(SQLite::Database& db) {
+  SQLite::Statement check(db, "PRAGMA quick_check");
+  std::string verdict;
+  while (check.executeStep()) {
+    if (!verdict.empty()) verdict += "; ";
+    verdict += check.getColumn(0).getString();
+  }
+  if (verdict != "ok") throw StoreError(StoreFault::Damage, "integrity check failed: " + verdict);
+}
+
+bool HasEntriesTable(SQLite::Database& db) {
+  SQLite::Statement query(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+  query.bind(1, "entries");
+  return query.executeStep();
+}
+
+long long CountEntries(SQLite::Database& db) {
+  if (!HasEntriesTable(db)) return 0;
+  SQLite::Statement count(db, "SELECT count(*) FROM entries");
+  return count.executeStep() ? count.getColumn(0).getInt64() : 0;
+}
+
+// The copy is a new file that nothing reads before it is renamed into place: it is written
+// without a journal or syncs of its own, and synced once, as a whole, at the end.
+void CopyDatabase(SQLite::Database& from, const fs::path& to) {
+  std::error_code ec;
+  fs::remove(to, ec);
+  {
+    SQLite::Database copy(to.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    copy.exec("PRAGMA synchronous=OFF");
+    copy.exec("PRAGMA journal_mode=OFF");
+    SQLite::Backup(copy, from).executeStep();
+    copy.exec("PRAGMA journal_mode=DELETE");
+  }
+  Sync(to, O_RDONLY);
+}
+
+void SyncFolder(const fs::path& folder) {
+  Sync(folder.empty() ? fs::path(".") : folder, O_RDONLY | O_DIRECTORY);
+}
+
+fs::path LinkAside(const fs::path& file, const std::string& tag) {
+  const std::string base = file.string() + tag + TimeStamp();
+  for (long n = 1;; ++n) {
+    const fs::path candidate = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
+    std::error_code ec;
+    fs::create_hard_link(file, candidate, ec);
+    if (!ec) return candidate;
+    if (ec != std::errc::file_exists) throw fs::filesystem_error("cannot keep aside", file, ec);
+  }
+}
+
+}  // namespace zabo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace SQLite {
+class Database;
+}
+
+namespace zabo {
+
+// The file work under a KeyValueStore: checking a database, copying it whole, keeping files
+// aside under names that are never taken twice.
+
+// Throws StoreError(Damage) unless PRAGMA quick_check finds every page sound.
+void QuickCheck(SQLite::Database& db);
+// Whether the database has the store's table "entries", and how many rows it holds (0 without).
+bool HasEntriesTable(SQLite::Database& db);
+long long CountEntries(SQLite::Database& db);
+// Copies every page of `from` into a new file `to` and syncs it; throws on failure.
+void CopyDatabase(SQLite::Database& from, const std::filesystem::path& to);
+// Syncs the folder itself, so that a rename in it survives a power cut.
+void SyncFolder(const std::filesystem::path& folder);
+// Links `file` under a new name "<file><tag><time>" (with "-<n>" when that is taken) and returns
+// that name; the link is made only where no file is, so nothing is ever overwritten. Throws
+// std::filesystem::filesystem_error when no link can be made.
+std::filesystem::path LinkAside(const std::filesystem::path& file, const std::string& tag);
+
+}  // namespace zabo
