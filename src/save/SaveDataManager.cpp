@@ -54,7 +54,9 @@ void SaveDataManager::Initialize() {
   RepairCount(RecordType_Money, GameConstants::INITIAL_MONEY);
   RepairCount(RecordType_Level, GameConstants::INITIAL_SHOP_LEVEL);
   RepairCount(RecordType_Diamond, GameConstants::INITIAL_DIAMOND);
-  if (!File().HasKey(RecordType_SaveDataVersion)) CreateInitialData_SaveDataVersion1();
+  // One write, so that a first start cut short leaves no version without the data it stands for.
+  if (!File().HasKey(RecordType_SaveDataVersion))
+    InOneWrite([this] { CreateInitialData_SaveDataVersion1(); });
 }
 
 bool SaveDataManager::SoundForGoodCopy(
