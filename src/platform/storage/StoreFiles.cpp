@@ -84,10 +84,20 @@ void SyncFolder(const fs::path& folder) {
 
 fs::path LinkAside(const fs::path& file, const std::string& tag) {
   const std::string base = file.string() + tag + TimeStamp();
+  bool links = true;
   for (long n = 1;; ++n) {
     const fs::path candidate = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
     std::error_code ec;
-    fs::create_hard_link(file, candidate, ec);
+    if (links) fs::create_hard_link(file, candidate, ec);
+    // The browser's file system has no hard links at all, and some others refuse them: a whole
+    // copy is the second name there. Neither ever writes over a file that is there.
+    if (!links || ec == std::errc::too_many_links || ec == std::errc::operation_not_permitted ||
+        ec == std::errc::operation_not_supported || ec == std::errc::cross_device_link) {
+      links = false;
+      ec.clear();
+      fs::copy_file(file, candidate, fs::copy_options::none, ec);
+      if (!ec) Sync(candidate, O_RDONLY);
+    }
     if (!ec) return candidate;
     if (ec != std::errc::file_exists) throw fs::filesystem_error("cannot keep aside", file, ec);
   }

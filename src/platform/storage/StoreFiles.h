@@ -22,8 +22,9 @@ void CopyDatabase(SQLite::Database& from, const std::filesystem::path& to);
 // Syncs the folder itself, so that a rename in it survives a power cut.
 void SyncFolder(const std::filesystem::path& folder);
 // Links `file` under a new name "<file><tag><time>" (with "-<n>" when that is taken) and returns
-// that name; the link is made only where no file is, so nothing is ever overwritten. Throws
-// std::filesystem::filesystem_error when no link can be made.
+// that name; the link is made only where no file is, so nothing is ever overwritten. Where the
+// file system has no hard links (the browser's) the new name gets a whole copy instead. Throws
+// std::filesystem::filesystem_error when neither can be made.
 std::filesystem::path LinkAside(const std::filesystem::path& file, const std::string& tag);
 
 }  // namespace zabo
