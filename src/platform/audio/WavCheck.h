@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace zabo {
@@ -18,6 +19,17 @@ class WavCheck {
 
   // Why the file at `path` is not such a WAV; empty when it is.
   static std::string Problem(const std::string& path);
+
+  // The fields of a "fmt " chunk, read from its first 16 bytes; WavStream reads them the same way.
+  struct Format {
+    std::uint16_t tag = 0, channels = 0, align = 0, bits = 0;
+    std::uint32_t rate = 0;
+  };
+  static Format ReadFormat(const unsigned char* chunk);
+  // Whether the mixer plays that many channels at that rate with that frame size.
+  static bool Playable(const Format& format);
+  // A little-endian 32-bit field, as chunk sizes are.
+  static std::uint32_t Le32(const unsigned char* p);
 };
 
 }  // namespace zabo

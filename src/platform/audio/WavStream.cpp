@@ -7,17 +7,10 @@
 #include <vector>
 
 #include "platform/audio/SoundMixer.h"
+#include "platform/audio/WavCheck.h"
 
 namespace zabo {
 namespace {
-
-std::uint32_t Le32(const std::uint8_t* p) {
-  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-std::uint16_t Le16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
 
 // The SDL sample format of a WAV "fmt " chunk, or 0 when the stream does not read it.
 SDL_AudioFormat FormatOf(std::uint16_t tag, std::uint16_t bits) {
@@ -53,24 +46,22 @@ std::unique_ptr<WavStream> WavStream::Open(const std::string& path, std::string*
   // Chunks up to the sound itself; "fmt " has to come before it.
   for (;;) {
     if (SDL_RWread(file, head.data(), 1, 8) != 8) return fail("no sound data in it");
-    const std::uint32_t size = Le32(head.data() + 4);
+    const std::uint32_t size = WavCheck::Le32(head.data() + 4);
     const Sint64 next = SDL_RWtell(file) + size + (size & 1);
     if (SDL_memcmp(head.data(), "fmt ", 4) == 0) {
       if (size < 16) return fail("a damaged format chunk");
       const std::size_t want = std::min<std::size_t>(size, head.size());
       if (SDL_RWread(file, head.data(), 1, want) != want) return fail("a damaged format chunk");
-      std::uint16_t tag = Le16(head.data());
+      WavCheck::Format found = WavCheck::ReadFormat(head.data());
       constexpr std::uint16_t kExtensible = 0xFFFE;
-      if (tag == kExtensible && want >= 26) tag = Le16(head.data() + 24);
-      channels = Le16(head.data() + 2);
-      rate = static_cast<int>(Le32(head.data() + 4));
-      const std::uint16_t align = Le16(head.data() + 12), bits = Le16(head.data() + 14);
-      format = FormatOf(tag, bits);
+      if (found.tag == kExtensible && want >= 26)
+        found.tag = static_cast<std::uint16_t>(head[24] | (head[25] << 8));
+      channels = found.channels;
+      rate = static_cast<int>(found.rate);
+      format = FormatOf(found.tag, found.bits);
       if (format == 0) return fail("a sample format other than 8/16/32-bit PCM or float");
-      if (channels < 1 || channels > 2 || rate < 1000 || rate > 384000 ||
-          align != channels * bits / 8)
-        return fail("an unplayable format chunk");
-      stream->frameBytes_ = align;
+      if (!WavCheck::Playable(found)) return fail("an unplayable format chunk");
+      stream->frameBytes_ = found.align;
       stream->silence_ = format == AUDIO_U8 ? 0x80 : 0;
     } else if (SDL_memcmp(head.data(), "data", 4) == 0) {
       if (format == 0) return fail("sound data before its format");
