@@ -18,12 +18,6 @@ SaveFile& SaveDataManager::File() {
   return *saveFile_;
 }
 
-namespace {
-
-const char* const kCountKeys[] = {"Money", "Level", "Diamond"};
-
-}  // namespace
-
 void SaveDataManager::InOneWrite(const std::function<void()>& action) {
   if (inOneWrite_) {
     action();
@@ -61,8 +55,8 @@ void SaveDataManager::Initialize() {
 
 bool SaveDataManager::SoundForGoodCopy(
     const std::map<std::string, std::string, std::less<>>& entries) {
-  for (const char* key : kCountKeys) {
-    const auto found = entries.find(key);
+  for (const std::string* key : {&RecordType_Money, &RecordType_Level, &RecordType_Diamond}) {
+    const auto found = entries.find(*key);
     if (found == entries.end()) continue;
     if (!JsonInteger(nlohmann::json::parse(found->second, nullptr, false))) return false;
   }
@@ -82,7 +76,7 @@ std::optional<int> SaveDataManager::RepairCount(const std::string& key, int init
                StoreFault::Damage,
                {},
                key});
-  if (key == RecordType_Money) MoneyUpdated.Raise();
+  if (key == RecordType_Money) MoneyChanged();
   return value;
 }
 

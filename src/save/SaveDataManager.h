@@ -57,9 +57,9 @@ class SaveDataManager : public SceneSingleton<SaveDataManager> {
 
   const std::string RecordType_SaveDataVersion = "SaveDataVersion";
   const std::string RecordType_LifeLastRecoverTime = "LifeLastRecoverTime";
-  const std::string RecordType_Level = "Level";
-  const std::string RecordType_Money = "Money";
-  const std::string RecordType_Diamond = "Diamond";
+  static inline const std::string RecordType_Level = "Level";
+  static inline const std::string RecordType_Money = "Money";
+  static inline const std::string RecordType_Diamond = "Diamond";
   const std::string RecordType_StageScore = "StageScoreKey";
   const std::string RecordType_WatchPointAddedVideoTimes = "WatchPointAddedVideoTimes";
   const std::string RecordType_Items = "ZaboItems";
