@@ -17,9 +17,8 @@ void FolderLockNotice::Tell(const DataFolderLock& lock, const std::string& langu
   Localization texts;
   texts.LoadFile(Localization::DefaultTablePath());
   texts.ChooseLanguage(language);
-  std::string text = texts.Translate(elsewhere ? "FolderInUse" : "FolderNotLocked");
-  if (const auto at = text.find("{0}"); at != std::string::npos)
-    text.replace(at, 3, lock.Problem());
+  const std::string text = Localization::Filled(
+      texts.Translate(elsewhere ? "FolderInUse" : "FolderNotLocked"), lock.Problem());
   // Without a display SDL says so and shows nothing; the line above has been written.
   if (std::string problem; !ErrorBox::Show(texts.Translate("TitleName"), text, problem))
     Log::Info("No message box for the data folder: " + problem);

@@ -15,11 +15,6 @@ std::string FaultTerm(StoreFault fault) {
   return std::string("SaveFault") + ToString(fault);
 }
 
-std::string Filled(std::string text, const std::string& value) {
-  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-  return text;
-}
-
 }  // namespace
 
 std::string SaveNoticePresenter::Describe(
@@ -27,19 +22,20 @@ std::string SaveNoticePresenter::Describe(
   switch (notice.kind) {
     case SaveNotice::Kind::Restored:
       if (notice.movedAside.empty()) return translate("SaveRestoredMissing");
-      return Filled(translate("SaveRestored"), notice.movedAside.string());
+      return Localization::Filled(translate("SaveRestored"), notice.movedAside.string());
     case SaveNotice::Kind::StartedFresh:
-      return Filled(translate("SaveStartedFresh"), notice.movedAside.string());
+      return Localization::Filled(translate("SaveStartedFresh"), notice.movedAside.string());
     case SaveNotice::Kind::NotOpened:
-      return Filled(translate("SaveNotOpened"), translate(FaultTerm(notice.fault)));
+      return Localization::Filled(translate("SaveNotOpened"), translate(FaultTerm(notice.fault)));
     case SaveNotice::Kind::ValueRestored:
-      return Filled(translate("SaveValueRestored"), translate("SaveKey" + notice.key));
+      return Localization::Filled(translate("SaveValueRestored"),
+                                  translate("SaveKey" + notice.key));
     case SaveNotice::Kind::ValueReset:
-      return Filled(translate("SaveValueReset"), translate("SaveKey" + notice.key));
+      return Localization::Filled(translate("SaveValueReset"), translate("SaveKey" + notice.key));
     case SaveNotice::Kind::NotWritten:
       break;
   }
-  return Filled(translate("SaveNotWritten"), translate(FaultTerm(notice.fault)));
+  return Localization::Filled(translate("SaveNotWritten"), translate(FaultTerm(notice.fault)));
 }
 
 bool SaveNoticePresenter::GameInPlay() const {

@@ -49,13 +49,6 @@ std::string Say(Engine& engine, const std::string& term) {
   return term;
 }
 
-// The text with its "{0}" replaced by the number.
-std::string WithNumber(std::string text, int number) {
-  if (const auto at = text.find("{0}"); at != std::string::npos)
-    text.replace(at, 3, std::to_string(number));
-  return text;
-}
-
 }  // namespace
 
 SceneObject& SimulatedAdScreen::Create(Engine& engine, SimulatedAdLook look) {
@@ -132,7 +125,8 @@ void SimulatedAdScreen::ShowOverlay(SimulatedAdNetwork* network) {
     if (rewarded) {
       const int left = static_cast<int>(std::ceil(shown->length - shown->secondsShown));
       note = shown->ended ? Say(engine, "TestAdRewardEarned")
-                          : WithNumber(Say(engine, "TestAdRewardIn"), left > 0 ? left : 0);
+                          : Localization::Filled(Say(engine, "TestAdRewardIn"),
+                                                 std::to_string(left > 0 ? left : 0));
     }
     overlayNote_->Value(note);
   }

@@ -252,4 +252,9 @@ std::string Localization::Translate(std::string_view term) const {
   return std::string(term);
 }
 
+std::string Localization::Filled(std::string text, const std::string& value) {
+  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+
 }  // namespace zabo

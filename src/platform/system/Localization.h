@@ -27,6 +27,8 @@ class Localization {
   // The system's preferred locales, most preferred first ("ja_JP", "en", ...).
   static std::vector<std::string> SystemLocales();
   static std::filesystem::path DefaultTablePath();
+  // The text with its first "{0}" replaced by `value`, as the terms mark where a value goes.
+  static std::string Filled(std::string text, const std::string& value);
 
   // Replaces the table. On failure (missing file, no "Term" column) an error is logged and the
   // table is left empty. A quote that opens a field and runs away (never closed, or closed where
