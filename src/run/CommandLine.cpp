@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/ApplicationVersionView.h"
 #include "platform/Presentation.h"
@@ -107,7 +108,8 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
       ->expected(0, 1)
       ->default_str("good");
   app.add_option("--mode", o.mode, "The mode of a game started with --scene MainScene")
-      ->check(CLI::IsMember({"normal", "item"}));
+      ->check(CLI::IsMember(
+          std::vector<std::string>(RunLimits::kModes.begin(), RunLimits::kModes.end())));
   auto* games =
       app.add_option_function<std::string>(
              "--games",
