@@ -28,7 +28,16 @@ add_link_options(-sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0)
 # font at the paths the desktop build reads them from), and the manifest that lets a phone keep
 # it on its home screen (its icons are painted by tools/asset-baker).
 function(zabo_web_page target)
-  set(shell ${PROJECT_SOURCE_DIR}/web/shell.html)
+  # The page's own texts (the tab notice) come from the game's table of terms.
+  set(shell ${CMAKE_BINARY_DIR}/shell.html)
+  set(terms ${PROJECT_SOURCE_DIR}/assets/i18n/terms.csv)
+  add_custom_command(OUTPUT ${shell}
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/web-shell.py ${PROJECT_SOURCE_DIR}/web/shell.html
+            ${terms} ${shell} OpenInAnotherTab PlayInThisTab
+    DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web-shell.py ${PROJECT_SOURCE_DIR}/web/shell.html ${terms}
+    COMMENT "Filling the page's shell with its texts")
+  add_custom_target(${target}_shell DEPENDS ${shell})
+  add_dependencies(${target} ${target}_shell)
   set(font /usr/share/fonts/opentype/noto)
   # The font cut to the game's characters, under the names the game opens: a few hundred kB
   # instead of 40 MB.

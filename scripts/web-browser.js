@@ -12,11 +12,10 @@
 // goes to stdout; any uncaught error or console error fails the run (exit 1), as does the time
 // running out.
 'use strict';
-const { spawn } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const WebSocket = require('ws');
+const { launch, sleep } = require('./web-cdp.js');
 
 function parseArgs(argv) {
   const o = { url: null, profile: null, steps: [], waitFor: null, settle: 700, timeout: 120, scale: 3,
@@ -45,82 +44,27 @@ function parseArgs(argv) {
   return o;
 }
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
 async function main() {
   const o = parseArgs(process.argv.slice(2));
   const profile = o.profile || fs.mkdtempSync(path.join(os.tmpdir(), 'zabo-chromium-'));
-  const chrome = spawn('chromium', [
-    '--headless=new', '--no-sandbox', '--no-first-run', '--no-default-browser-check',
-    '--disable-gpu-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    '--remote-debugging-address=127.0.0.1', '--remote-debugging-port=0',
-    '--user-data-dir=' + profile, '--window-size=390,844',
-    ...(o.mutedUntilTap ? [] : ['--autoplay-policy=no-user-gesture-required']), 'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'pipe'] });
   let failed = null;
   const fail = (why) => { if (!failed) failed = why; };
   const timer = setTimeout(() => fail('timed out after ' + o.timeout + ' s'), o.timeout * 1000);
+  let browser = null;
 
   try {
-    const endpoint = await new Promise((resolve, reject) => {
-      let text = '';
-      chrome.stderr.on('data', (d) => {
-        text += d;
-        const m = /DevTools listening on (ws:\/\/\S+)/.exec(text);
-        if (m) resolve(m[1]);
-      });
-      chrome.on('exit', (code) => reject(new Error('chromium ended (' + code + '): ' + text)));
-    });
-    const ws = new WebSocket(endpoint, { perMessageDeflate: false });
-    await new Promise((r, j) => { ws.on('open', r); ws.on('error', j); });
-    let nextId = 1;
-    const pending = new Map();
-    const listeners = [];
-    ws.on('message', (data) => {
-      const msg = JSON.parse(data);
-      if (msg.id && pending.has(msg.id)) {
-        const { resolve, reject } = pending.get(msg.id);
-        pending.delete(msg.id);
-        if (msg.error) reject(new Error(JSON.stringify(msg.error)));
-        else resolve(msg.result);
-      } else if (msg.method) {
-        for (const l of listeners) l(msg);
-      }
-    });
-    let sessionId;
-    const send = (method, params = {}, session = sessionId) => new Promise((resolve, reject) => {
-      const id = nextId++;
-      pending.set(id, { resolve, reject });
-      ws.send(JSON.stringify({ id, method, params, sessionId: session }));
-    });
-
-    const { targetId } = await send('Target.createTarget', { url: 'about:blank' }, undefined);
-    ({ sessionId } = await send('Target.attachToTarget', { targetId, flatten: true }, undefined));
-
-    const lines = [];
+    browser = await launch(profile, { mutedUntilTap: o.mutedUntilTap });
     let matched = null;
-    listeners.push((msg) => {
-      if (msg.sessionId !== sessionId) return;
-      if (msg.method === 'Runtime.consoleAPICalled') {
-        const text = msg.params.args.map((a) => (a.value !== undefined ? a.value : a.description)).join(' ');
-        console.log('console.' + msg.params.type + ': ' + text);
-        lines.push(text);
-        if (msg.params.type === 'error' || msg.params.type === 'assert') fail('console error: ' + text);
-        if (o.waitFor && !matched && o.waitFor.test(text)) matched = text;
-      } else if (msg.method === 'Runtime.exceptionThrown') {
-        const d = msg.params.exceptionDetails;
-        fail('uncaught: ' + (d.exception && d.exception.description ? d.exception.description : d.text));
-      } else if (msg.method === 'Log.entryAdded' && msg.params.entry.level === 'error') {
-        // The page asks for no icon; a missing one is no fault of the game.
-        if (!/favicon/.test(msg.params.entry.url || '')) fail('browser error: ' + msg.params.entry.text);
+    const tab = await browser.newTab((type, text) => {
+      if (type === 'uncaught' || type === 'browser') {
+        fail(type + ': ' + text);
+        return;
       }
-    });
-    await send('Runtime.enable');
-    await send('Log.enable');
-    await send('Page.enable');
-    await send('Emulation.setDeviceMetricsOverride',
-      { width: 390, height: 844, deviceScaleFactor: o.scale, mobile: true });
-    await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+      console.log('console.' + type + ': ' + text);
+      if (type === 'error' || type === 'assert') fail('console error: ' + text);
+      if (o.waitFor && !matched && o.waitFor.test(text)) matched = text;
+    }, { scale: o.scale });
+    const send = (method, params = {}) => browser.send(method, params, tab.sessionId);
     const started = Date.now();
     await send('Page.navigate', { url: o.url });
 
@@ -175,14 +119,9 @@ async function main() {
       if (matched) console.log('matched: ' + matched);
     }
     if (failed) throw new Error(failed);
-    await send('Browser.close', {}, undefined).catch(() => {});
   } finally {
     clearTimeout(timer);
-    if (chrome.exitCode === null) {
-      const ended = new Promise((r) => chrome.on('exit', r));
-      chrome.kill('SIGTERM');
-      await Promise.race([ended, sleep(5000)]);
-    }
+    if (browser) await browser.close();
     // Chromium's helper processes may still write into the profile for a moment after the
     // browser has gone: try again for a while, and never fail a run over its own clean-up.
     if (!o.profile) {

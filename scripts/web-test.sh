@@ -5,7 +5,9 @@
 # is opened again in the first profile, whose coins must still be there. Then, as a phone's
 # browser has it, the sound is muted until a tap, and a hidden tab stops the game's time and
 # sound until it is shown again; meanwhile the title fetches its house ad from a stand-in for the
-# service. Bounded in time; the screenshots land in build/web/check/.
+# service. The reward of a game survives the tab closed and the browser killed at once, and two
+# tabs take turns (scripts/web-saves.js). Bounded in time; the screenshots land in
+# build/web/check/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh >/dev/null
@@ -63,6 +65,47 @@ reload=$(summary "$out/reload.log")
 echo "web-test: after a reload: $reload"
 [[ -n "$(coins "$first")" && "$(coins "$reload")" == "$(coins "$first")" ]] ||
   { echo "web-test: the coins did not survive a reload" >&2; exit 1; }
+
+# Every save reaches IndexedDB before the game goes on: the tab closed, or the browser killed,
+# the moment the game says it paid a game's reward keeps the reward.
+# Without drawing (the game's --headless), which these runs do not look at: many times cheaper.
+saves() { timeout 240 node scripts/web-saves.js "$@" --timeout 200; }
+quiet="&headless"
+read="$page?frames=30&seed=5&dt=0.0166667&fast$quiet"
+for run in $(seq 10) kill1 kill2 kill3; do
+  how=close
+  [[ "$run" == kill* ]] && how=kill
+  profile="$out/leave-$run"
+  saves "$how" "$page$game$quiet" --profile "$profile" >"$out/leave-$run.log" 2>&1 ||
+    { tail -20 "$out/leave-$run.log" >&2; echo "web-test: leaving run $run failed" >&2; exit 1; }
+  paid=$(sed -n 's/^paid: //p' "$out/leave-$run.log")
+  browse "$read" --profile "$profile" \
+    --wait-for '^frames=' >"$out/leave-$run-read.log" 2>&1 ||
+    { tail -20 "$out/leave-$run-read.log" >&2; echo "web-test: reading run $run failed" >&2; exit 1; }
+  kept=$(coins "$(summary "$out/leave-$run-read.log")")
+  [[ -n "$paid" && "$kept" == " coins=$paid" ]] ||
+    { echo "web-test: $how at the reward ($paid coins in all), then$kept" >&2; exit 1; }
+done
+echo "web-test: the tab closed 10 times and the browser killed 3 times at the reward kept it"
+
+# One tab plays at a time: a second waits until asked, then the first saves and hands over,
+# and neither loses nor doubles the other's coins, whichever is closed last.
+saves tabs "$page$game$quiet" "$page?autoplay&games=1&seed=6&dt=0.0166667&fast$quiet" \
+  --profile "$out/tabs" >"$out/tabs.log" 2>&1 ||
+  { tail -20 "$out/tabs.log" >&2; echo "web-test: the two tabs failed" >&2; exit 1; }
+browse "$read" --profile "$out/tabs" \
+  --wait-for '^frames=' >"$out/tabs-read.log" 2>&1 ||
+  { tail -20 "$out/tabs-read.log" >&2; echo "web-test: reading the tabs' save failed" >&2; exit 1; }
+firstCoins=$(sed -n 's/^first: .* coins=\([0-9]*\) .*/\1/p' "$out/tabs.log")
+secondCoins=$(sed -n 's/^second: .* coins=\([0-9]*\) .*/\1/p' "$out/tabs.log")
+earned=$(sed -n 's/^second .*Reward paid: \([0-9]*\) coins.*/\1/p' "$out/tabs.log")
+spent=$(sed -n 's/^second .*Bought product [0-9]* for \([0-9]*\) coins.*/\1/p' "$out/tabs.log" |
+  awk '{ s += $1 } END { print s + 0 }')
+kept=$(coins "$(summary "$out/tabs-read.log")")
+echo "web-test: two tabs: $firstCoins coins, then +$earned -$spent = $secondCoins; kept$kept"
+[[ -n "$firstCoins" && -n "$earned" && "$secondCoins" == $((firstCoins + earned - spent)) &&
+   "$kept" == " coins=$secondCoins" ]] ||
+  { echo "web-test: the two tabs lost or doubled coins" >&2; exit 1; }
 
 # A tap in the letterbox above the title, which the game ignores, is the gesture. The page's
 # manifest is read as a phone reads it to put the page on its home screen, icons and all; its

@@ -32,6 +32,8 @@ void BrowserFrame(void* arg) {
   auto* loop = static_cast<BrowserLoop*>(arg);
   const double start = emscripten_get_now();
   do {
+    // The page is still copying a commit to IndexedDB: the game goes on once it is in.
+    if (EM_ASM_INT({ return Module.holdFrames && Module.holdFrames() ? 1 : 0; })) return;
     if (loop->Over()) {
       emscripten_cancel_main_loop();
       PageLifecycle::Detach();

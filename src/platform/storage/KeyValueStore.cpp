@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/storage/PageStorage.h"
 #include "platform/storage/StoreFiles.h"
 #include "platform/system/OutsideFile.h"
 
@@ -434,6 +435,7 @@ void KeyValueStore::Transaction(const std::function<Changes()>& body) {
     }
     transaction.commit();
     ++commits_;
+    PageStorage::Committed();
   } catch (const SQLite::Exception& e) {
     Fail("write to", e);
   } catch (const StoreError&) {

@@ -49,7 +49,7 @@ void PageLifecycle::Attach(Engine& engine) {
     // Browsers count only some events as one (the end of a touch, the press or release of a
     // pointer, a key), so the page listens to all of them, before the game sees them.
     const audio = () => Module.SDL2 && Module.SDL2.audioContext;
-    const state = (Module.pageLifecycle = { hidden: false, putAway: false });
+    const state = (Module.pageLifecycle = { hidden: false, putAway: false, stopped: false });
     const unmute = () => {
       const context = audio();
       if (context && context.state != "running" && !state.hidden)
@@ -59,7 +59,7 @@ void PageLifecycle::Attach(Engine& engine) {
       window.addEventListener(type, unmute, { capture: true, passive: true });
     // Hidden: the tab is out of view, or the page was put away in the history of the browser.
     const update = () => {
-      const hidden = document.visibilityState == "hidden" || state.putAway;
+      const hidden = document.visibilityState == "hidden" || state.putAway || state.stopped;
       if (hidden == state.hidden) return;
       state.hidden = hidden;
       Module["_zabo_page_visible"](hidden ? 0 : 1);
@@ -75,6 +75,12 @@ void PageLifecycle::Attach(Engine& engine) {
     window.addEventListener("pageshow", putAway(false));
     document.addEventListener("freeze", putAway(true));
     document.addEventListener("resume", putAway(false));
+    // Another tab took the game over: this one stops for good, as if hidden, with no frames.
+    Module.pageStop = () => {
+      state.stopped = true;
+      update();
+      Module.pauseMainLoop();
+    };
     update();
   });
   // clang-format on

@@ -8,7 +8,8 @@ class Engine;
 // locked, the page left for the browser's history) pauses the game's time and its sound as the
 // desktop's background does, and showing it again lets both go on. Browsers keep the page's
 // sound muted until a gesture; the first tap (or key) after that unmutes it, and so does every
-// later one that finds it muted again.
+// later one that finds it muted again. A tab that hands the game over to another (the page's
+// `Module.pageStop`) stops its frames and its sound for good.
 //
 // Attach when the frame loop starts; detach before `engine` goes. Web build only.
 class PageLifecycle {
