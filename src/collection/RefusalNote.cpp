@@ -11,13 +11,15 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FontLibrary.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace zabo {
 namespace {
 
-constexpr float kGap = 14;             // between the button and the bubble
+constexpr float kPadding = 44;  // each side of the text, inside the bubble
+constexpr float kNarrowest = 300;
 constexpr float kEdge = 48;            // the bubble keeps off the screen's rounded corners
 constexpr float kShakeSeconds = 0.3f;  // short enough to be over before the next tap
 constexpr float kShakeWidth = 14;
@@ -59,21 +61,28 @@ void RefusalNote::OnDestroy() {
   StopShake();
 }
 
-// Above the button, or under it where the screen's top leaves no room; kept inside the screen.
+// Astride the button's top edge: the gap over a button is where its price stands, and the middle
+// of the button is its own label, so the bubble covers the edge between the two and neither text.
+// Where the screen's top leaves no room, astride the bottom edge. As wide as its text, and kept
+// inside the screen.
 void RefusalNote::Place(const Rect& button) {
-  const Vec2 size = _bubble->SizeDelta();
-  const Rect screen = Object().GetComponent<RectTransform>()
-                          ? Object().GetComponent<RectTransform>()->CanvasRect()
-                          : Rect{0, 0, 1080, 1920};
-  float top = button.y - kGap - size.y;
-  if (top < screen.y + kEdge) top = button.y + button.h + kGap;
-  const float half = size.x / 2;
+  auto* own = Object().GetComponent<RectTransform>();
+  const Rect screen = own ? own->CanvasRect() : Rect{0, 0, 1080, 1920};
+  const float widest = std::max(kNarrowest, screen.w - 2 * kEdge);
+  const float textWidth =
+      FontLibrary::Shared().Width(_text->Value(), _text->FontSize(), _text->Bold());
+  const float width = std::clamp(textWidth + 2 * kPadding, kNarrowest, widest);
+  const float height = _bubble->SizeDelta().y;
+  float top = button.y - height / 2;
+  if (top < screen.y + kEdge) top = button.y + button.h - height / 2;
+  const float half = width / 2;
   const float middle =
       std::clamp(button.x + button.w / 2, screen.x + kEdge + half,
                  std::max(screen.x + kEdge + half, screen.x + screen.w - kEdge - half));
   _bubble->AnchorMin({0, 0});
   _bubble->AnchorMax({0, 0});
   _bubble->Pivot({0.5f, 0});
+  _bubble->SizeDelta({width, height});
   _bubble->AnchoredPosition({middle - screen.x, top - screen.y});
 }
 

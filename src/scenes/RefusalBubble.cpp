@@ -16,7 +16,7 @@ using namespace UiFactory;
 
 // Above the screen and its dialogs, below the overlays of the ads and the promotion.
 constexpr int kCanvasOrder = 8;
-constexpr Vec2 kBubbleSize{660, 110};
+constexpr Vec2 kBubbleSize{660, 84};  // its width follows its text
 // The warm brown of the scores, a little see-through: it reads as a remark, not as an alarm.
 constexpr Color kBubbleColor{0.35f, 0.22f, 0.15f, 0.9f};
 
@@ -27,12 +27,12 @@ RefusalNote& BuildRefusalNote(Engine& engine) {
   auto& note = canvas.AddComponent<RefusalNote>();
   SceneObject& bubble = UiFactory::Rect(engine, canvas, "Refusal Bubble",
                                         RectTransform({0, 0}, {0, 0}, kBubbleSize, {0.5f, 0}));
-  bubble.AddComponent<Image>(RoundedSprite(kBubbleColor, 40, true), Color::White(), false)
+  bubble.AddComponent<Image>(RoundedSprite(kBubbleColor, 42, false), Color::White(), false)
       .BorderScale(1);
   // The note never stands between a finger and the button under it.
   bubble.AddComponent<CanvasGroup>().BlocksRaycasts(false);
-  Text& text = Label(engine, bubble, "Text", RectTransform::Stretched(28, 8, 28, 14), "", 42,
-                     Color::White());
+  Text& text =
+      Label(engine, bubble, "Text", RectTransform::Stretched(24, 4, 24, 8), "", 40, Color::White());
   text.Bold(true);
   bubble.SetActive(false);
   note._bubble = Ref<RectTransform>(bubble.GetComponent<RectTransform>());
