@@ -34,7 +34,7 @@ void CollectionPresenter::OnCreate() {
       if (self) self->ExplainRefusal();
     });
   }
-  // Coins that come while the screen is open (a debug panel's) may make the level affordable.
+  // The button follows every write of the coins, not only this screen's level-ups.
   if (SaveDataManager* save = SaveDataManager::Instance())
     moneyUpdatedHandler_ = save->MoneyUpdated.Add([self] {
       if (self) self->UpdateLevelUpButton();
