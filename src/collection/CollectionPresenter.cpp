@@ -7,8 +7,10 @@
 #include "collection/CollectionView.h"
 #include "collection/LevelupDialogPresenter.h"
 #include "collection/PlayerData.h"
+#include "collection/RefusalNote.h"
 #include "collection/ShopUseCase.h"
 #include "platform/engine/Engine.h"
+#include "save/SaveDataManager.h"
 
 namespace zabo {
 
@@ -24,21 +26,62 @@ void CollectionPresenter::OnCreate() {
     back->OnClick().Add([self] {
       if (self) self->OnBackButtonClicked();
     });
-  if (Button* levelUp = _view->LevelUpButton())
+  if (Button* levelUp = _view->LevelUpButton()) {
     levelUp->OnClick().Add([self] {
       if (self) self->OnLevelUpButtonClicked();
+    });
+    levelUp->OnRefused().Add([self] {
+      if (self) self->ExplainRefusal();
+    });
+  }
+  // The button follows every write of the coins, not only this screen's level-ups.
+  if (SaveDataManager* save = SaveDataManager::Instance())
+    moneyUpdatedHandler_ = save->MoneyUpdated.Add([self] {
+      if (self) self->UpdateLevelUpButton();
     });
 }
 
 void CollectionPresenter::OnStart() {
   ShowFruits();
   UpdateLevelupView();
+  UpdateLevelUpButton();
+}
+
+void CollectionPresenter::OnDestroy() {
+  if (moneyUpdatedHandler_ != 0)
+    if (SaveDataManager* save = SaveDataManager::Instance())
+      save->MoneyUpdated.Remove(moneyUpdatedHandler_);
+  moneyUpdatedHandler_ = 0;
 }
 
 void CollectionPresenter::OnLevelUpButtonClicked() {
-  if (!LevelUp()) return;  // short of coins, or at the top: nothing to say
+  if (!LevelUp()) {
+    ExplainRefusal();  // a press that reached a pale button all the same
+    return;
+  }
   if (_levelupDialogPresenter) _levelupDialogPresenter->Open();
   if (_playerData && _playerData->IsLevelMax()) DisableLevelUp();
+}
+
+void CollectionPresenter::ExplainRefusal() {
+  if (!_refusalNote || !_view || !_view->LevelUpButton() || !_playerData) return;
+  int price = 0;
+  if (_playerData->IsLevelMax())
+    _refusalNote->Say(*_view->LevelUpButton(), "CollectionAllRevealed");
+  else if (_shopUseCase &&
+           _shopUseCase->GetShopLevelPrice(_playerData->GetShopLevel() + 1, price) &&
+           _playerData->GetMoney() < price)
+    _refusalNote->Say(*_view->LevelUpButton(), "NotEnoughCoins");
+}
+
+void CollectionPresenter::UpdateLevelUpButton() {
+  if (!_view || !_playerData || !_shopUseCase) return;
+  Button* levelUp = _view->LevelUpButton();
+  if (!levelUp) return;
+  int price = 0;
+  levelUp->Interactable(!_playerData->IsLevelMax() &&
+                        _shopUseCase->GetShopLevelPrice(_playerData->GetShopLevel() + 1, price) &&
+                        _playerData->GetMoney() >= price);
 }
 
 void CollectionPresenter::OnBackButtonClicked() {
@@ -86,6 +129,7 @@ void CollectionPresenter::UpdateView(int nextLevelPrice) {
     _view->NextLevelPriceText()->Value(std::to_string(nextLevelPrice));
   ShowFruits();
   UpdateLevelupView();
+  UpdateLevelUpButton();
 }
 
 void CollectionPresenter::DisableLevelUp() {

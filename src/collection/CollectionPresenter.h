@@ -10,10 +10,13 @@ class CollectionHeaderPresenter;
 class CollectionView;
 class LevelupDialogPresenter;
 class PlayerData;
+class RefusalNote;
 class ShopUseCase;
 
 // The collection screen: one fruit shown per shop level, the price of the next level and the
-// level-up that pays it. Coins are taken only once the level has risen.
+// level-up that pays it. Coins are taken only once the level has risen. The level-up button is
+// pale while the coins fall short of the price (and at the top level), and a press on it then
+// says why.
 class CollectionPresenter : public Component {
   ZABO_COMPONENT(CollectionPresenter)
  public:
@@ -21,6 +24,7 @@ class CollectionPresenter : public Component {
   Ref<CollectionView> _view;
   Ref<LevelupDialogPresenter> _levelupDialogPresenter;
   Ref<CollectionHeaderPresenter> collectionHeaderPresenter;
+  Ref<RefusalNote> _refusalNote;
 
   void Construct(PlayerData& playerData, ShopUseCase& shopUseCase) {
     _playerData = &playerData;
@@ -31,9 +35,15 @@ class CollectionPresenter : public Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  // The coins event belongs to the process; the screen's handler must go with the screen.
+  void OnDestroy() override;
 
  private:
   void OnLevelUpButtonClicked();
+  // Tells why a level-up was turned down.
+  void ExplainRefusal();
+  // Pale exactly when a press would be turned down.
+  void UpdateLevelUpButton();
   void OnBackButtonClicked();
   void ShowFruits();
   void UpdateLevelupView();
@@ -44,6 +54,7 @@ class CollectionPresenter : public Component {
 
   PlayerData* _playerData = nullptr;
   ShopUseCase* _shopUseCase = nullptr;
+  int moneyUpdatedHandler_ = 0;  // 0: none
 };
 
 }  // namespace zabo

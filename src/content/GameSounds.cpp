@@ -10,6 +10,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Log.h"
@@ -178,6 +179,23 @@ std::shared_ptr<AudioClip> MakeClick() {
   return mix.Finish("Click", 0.5f, false);
 }
 
+// Two soft low notes stepping down, for a press the game turns down: quieter and rounder than the
+// click, so that it reads as "not now" rather than as a fault.
+std::shared_ptr<AudioClip> MakeRefuse() {
+  Mix mix(0.5f, false);
+  for (const auto& [start, note, fall] : {std::tuple{0.0f, 62.0f, 0.05f}, {0.1f, 57.0f, 0.08f}}) {
+    const float f = Midi(note);
+    const int first = static_cast<int>(start * kRate);
+    for (int i = 0; first + i < mix.frames; ++i) {
+      const float t = static_cast<float>(i) / kRate;
+      const float s = (std::sin(2 * Pi * f * t) + 0.15f * std::sin(2 * Pi * 2 * f * t)) *
+                      std::min(1.0f, t / 0.006f) * std::exp(-t / fall);
+      mix.Add(first + i, s, s);
+    }
+  }
+  return mix.Finish("Refuse", 0.35f, false);
+}
+
 std::shared_ptr<AudioClip> MakeGameOver() {
   Mix mix(1.8f, false);
   Mallet(mix, 0.0f, 79, 0.25f, 1, 0);
@@ -317,7 +335,7 @@ std::shared_ptr<AudioClip> Once(const char* name, float seconds, bool stereo) {
 
 void GameSounds::Bake() {
   BakedArt::PaintAlways(true);
-  for (const auto& clip : {Drop(), Merge(), Click(), GameOver(), Coin(), MainTheme()})
+  for (const auto& clip : {Drop(), Merge(), Click(), Refuse(), GameOver(), Coin(), MainTheme()})
     SaveBaked(*clip);
   BakedArt::PaintAlways(false);
 }
@@ -330,6 +348,9 @@ std::shared_ptr<AudioClip> GameSounds::Merge() {
 }
 std::shared_ptr<AudioClip> GameSounds::Click() {
   return Once<MakeClick>("Click", 0.08f, false);
+}
+std::shared_ptr<AudioClip> GameSounds::Refuse() {
+  return Once<MakeRefuse>("Refuse", 0.5f, false);
 }
 std::shared_ptr<AudioClip> GameSounds::GameOver() {
   return Once<MakeGameOver>("GameOver", 1.8f, false);
@@ -345,6 +366,7 @@ void GameSounds::RegisterResources(Resources& resources) {
   resources.Register<AudioClip>("Audio/SE/Drop", &Drop);
   resources.Register<AudioClip>("Audio/SE/Merge", &Merge);
   resources.Register<AudioClip>("Audio/SE/Click", &Click);
+  resources.Register<AudioClip>("Audio/SE/Refuse", &Refuse);
   resources.Register<AudioClip>("Audio/SE/GameOver", &GameOver);
   resources.Register<AudioClip>("Audio/SE/Coin", &Coin);
   resources.Register<AudioClip>("Audio/BGM/MainTheme", &MainTheme);

@@ -12,9 +12,9 @@ class Resources;
 // tune (sixteen seconds that wrap around without a seam).
 //
 // Resource paths (RegisterResources): "Audio/SE/Drop", "Audio/SE/Merge", "Audio/SE/Click",
-// "Audio/SE/GameOver", "Audio/SE/Coin", "Audio/BGM/MainTheme" (AudioClip), and the mixer
-// groups "Audio/Mixer/Master", "Audio/Mixer/BGM", "Audio/Mixer/SE" (AudioMixerGroup; BGM and
-// SE feed Master). Clip names are the last part of the path.
+// "Audio/SE/Refuse", "Audio/SE/GameOver", "Audio/SE/Coin", "Audio/BGM/MainTheme" (AudioClip), and
+// the mixer groups "Audio/Mixer/Master", "Audio/Mixer/BGM", "Audio/Mixer/SE" (AudioMixerGroup; BGM
+// and SE feed Master). Clip names are the last part of the path.
 class GameSounds {
  public:
   static constexpr int kSampleRate = 44100;
@@ -22,6 +22,7 @@ class GameSounds {
   static std::shared_ptr<AudioClip> Drop();
   static std::shared_ptr<AudioClip> Merge();
   static std::shared_ptr<AudioClip> Click();
+  static std::shared_ptr<AudioClip> Refuse();  // a press turned down
   static std::shared_ptr<AudioClip> GameOver();
   static std::shared_ptr<AudioClip> Coin();
   static std::shared_ptr<AudioClip> MainTheme();

@@ -47,7 +47,22 @@ void ItemDetailDialogPresenter::Show(int itemId) {
     icon->Enabled(sprite != nullptr);
   }
   _itemId = itemId;
+  SetUsable(true, "");
   view.Object().SetActive(true);
+}
+
+void ItemDetailDialogPresenter::ShowUnusable(int itemId, const std::string& reasonTerm) {
+  Show(itemId);
+  if (IsShow()) SetUsable(false, reasonTerm);
+}
+
+void ItemDetailDialogPresenter::SetUsable(bool usable, const std::string& reasonTerm) {
+  if (!_itemDetailDialogView) return;
+  if (Button* ok = _itemDetailDialogView->OkButton()) ok->Interactable(usable);
+  if (Text* hint = _itemDetailDialogView->HintText()) {
+    hint->Value(usable ? "" : TermText(GetEngine(), reasonTerm));
+    hint->Object().SetActive(!usable);
+  }
 }
 
 bool ItemDetailDialogPresenter::IsShow() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Container.h"
 #include "platform/engine/Ref.h"
@@ -12,7 +14,9 @@ class ItemMaster;
 class ItemUser;
 
 // The dialog that shows one item's name, description and icon. Its OK button uses the item and
-// publishes the id of an item used; its close button only dismisses it.
+// publishes the id of an item used; its close button only dismisses it. Opened for an item that
+// cannot be used now, it still tells what the item is, with its OK button pale and a line that
+// says why.
 class ItemDetailDialogPresenter : public Component {
   ZABO_COMPONENT(ItemDetailDialogPresenter)
  public:
@@ -33,6 +37,8 @@ class ItemDetailDialogPresenter : public Component {
   // Fills the dialog from the catalogue's record of the item and shows it. An id the catalogue
   // lacks is logged as an error and the dialog stays hidden.
   void Show(int itemId);
+  // Show, with the use turned off and the translation of `reasonTerm` under the description.
+  void ShowUnusable(int itemId, const std::string& reasonTerm);
   bool IsShow() const;
   // The ids of items used from this dialog, delivered synchronously inside the OK handler.
   Observable<int> ObservableItemUse() { return _itemUseSubject.AsObservable(); }
@@ -43,6 +49,8 @@ class ItemDetailDialogPresenter : public Component {
  private:
   void Hide();
   void OnOk();
+  // The OK button live or pale, and the line under the description with it.
+  void SetUsable(bool usable, const std::string& reasonTerm);
 
   int _itemId = 0;
   ItemMaster* _itemMaster = nullptr;

@@ -18,12 +18,14 @@ class ItemDetailDialogView : public Component {
   Ref<Button> _closeButton;
   Ref<Button> _okButton;  // uses the item
   Ref<Image> _itemImage;
+  Ref<Text> _hintText;  // why the item cannot be used now; shown only then
 
   Text* CaptionText() const { return _captionText.Get(); }
   Text* DetailText() const { return _detailText.Get(); }
   Button* CloseButton() const { return _closeButton.Get(); }
   Button* OkButton() const { return _okButton.Get(); }
   Image* ItemImage() const { return _itemImage.Get(); }
+  Text* HintText() const { return _hintText.Get(); }
 };
 
 }  // namespace zabo

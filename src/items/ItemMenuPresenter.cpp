@@ -32,10 +32,14 @@ void ItemMenuPresenter::OnCreate() {
       if (self) self->Hide();
     });
   for (int i = 0; i < kSlotCount; ++i)
-    if (Button* button = Slot(_view->Buttons(), i))
+    if (Button* button = Slot(_view->Buttons(), i)) {
       button->OnClick().Add([self, itemId = i + 1] {
         if (self) self->ShowDetail(itemId);
       });
+      button->OnRefused().Add([self, itemId = i + 1] {
+        if (self) self->ShowUnusableDetail(itemId);
+      });
+    }
 }
 
 void ItemMenuPresenter::Show() {
@@ -53,6 +57,17 @@ void ItemMenuPresenter::Hide() {
 
 void ItemMenuPresenter::ShowDetail(int itemID) {
   if (_itemDialogPresenter) _itemDialogPresenter->Show(itemID);
+  Hide();
+}
+
+void ItemMenuPresenter::ShowUnusableDetail(int itemID) {
+  if (!_itemDialogPresenter) return;
+  const char* reason = "ItemFieldEmpty";  // the one use that waits for the field: Shichimi's
+  if (_player && _player->GetItemCount(itemID) < 1)
+    reason = "ItemNoneHeld";
+  else if (_itemUsageInformation && !_itemUsageInformation->CanUsage(itemID))
+    reason = "ItemUsedThisGame";
+  _itemDialogPresenter->ShowUnusable(itemID, reason);
   Hide();
 }
 

@@ -14,7 +14,9 @@ class ItemUser;
 class Player;
 
 // The item menu: four slots, one per item id 1 to 4, each with the count held, a mark when the
-// item cannot be used now and a button that opens the item's detail dialog. The slots are brought
+// item cannot be used now and a button that opens the item's detail dialog. A slot that cannot be
+// used now is pale; a tap on it opens the dialog all the same, with the use turned off and the
+// reason, so that the player learns what the item is and where to get it. The slots are brought
 // up to date when the menu is shown and after each use, not while it stays open.
 class ItemMenuPresenter : public Component {
   ZABO_COMPONENT(ItemMenuPresenter)
@@ -49,6 +51,8 @@ class ItemMenuPresenter : public Component {
  private:
   void Hide();
   void ShowDetail(int itemID);
+  // The dialog of an item that cannot be used now, with the reason.
+  void ShowUnusableDetail(int itemID);
   void UpdateView();
   void UpdateItemCount(int i);
   void UpdateItemUsage(int i);

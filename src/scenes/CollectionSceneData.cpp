@@ -10,12 +10,14 @@
 #include "collection/CollectionView.h"
 #include "collection/LevelupDialogPresenter.h"
 #include "collection/LevelupDialogView.h"
+#include "collection/RefusalNote.h"
 #include "content/FruitArt.h"
 #include "content/UiArt.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PlayFieldArt.h"
+#include "scenes/RefusalBubble.h"
 #include "scenes/SceneText.h"
 #include "scenes/ShopSceneInstaller.h"
 #include "scenes/SoundSceneParts.h"
@@ -181,6 +183,7 @@ SceneData CollectionSceneData() {
         presenter._view = Ref<CollectionView>(&view);
         presenter._levelupDialogPresenter = Ref<LevelupDialogPresenter>(&dialog);
         presenter.collectionHeaderPresenter = Ref<CollectionHeaderPresenter>(&header);
+        presenter._refusalNote = Ref<RefusalNote>(&BuildRefusalNote(engine));
       }};
 }
 

@@ -107,7 +107,7 @@ ItemMenuView& BuildMenu(Engine& engine, SceneObject& canvas, const ItemMaster& c
 
 ItemDetailDialogView& BuildDetailDialog(Engine& engine, SceneObject& canvas) {
   SceneObject* panel = nullptr;
-  SceneObject& layer = Dialog(engine, canvas, "Item Detail Dialog", {kPanelWidth, 960}, &panel);
+  SceneObject& layer = Dialog(engine, canvas, "Item Detail Dialog", {kPanelWidth, 1080}, &panel);
   auto& view = layer.AddComponent<ItemDetailDialogView>();
   // The texts and the picture are the shown item's, set when the dialog opens.
   view._captionText = Ref<Text>(&PanelTitle(engine, *panel, "", kPanelWidth - 120));
@@ -123,6 +123,13 @@ ItemDetailDialogView& BuildDetailDialog(Engine& engine, SceneObject& canvas) {
                        46, kBrown);
   detail.LineSpacing(1.15f);
   view._detailText = Ref<Text>(&detail);
+  // Why the item cannot be used now, where the eye goes from the description to the buttons.
+  auto& hint = Label(engine, *panel, "Hint",
+                     RectTransform({0.5f, 0}, {0, 730}, {kPanelWidth - 140, 110}, {0.5f, 0}), "",
+                     42, kCoral);
+  hint.Bold(true);
+  hint.Object().SetActive(false);
+  view._hintText = Ref<Text>(&hint);
 
   const float buttonWidth = 350, half = (buttonWidth + 40) / 2;
   Button& close = MakeButton(engine, *panel, "Close Button",

@@ -42,7 +42,7 @@ void PlaceSoundManager(Engine& engine, Resources& resources) {
   auto& manager = engine.CreateObject("SoundManager").AddComponent<SoundManager>();
   manager.BGMList = {resources.Load<AudioClip>("Audio/BGM/MainTheme")};
   using namespace SoundNames;
-  for (const char* name : {kDrop, kMerge, kClick, kGameOver, kCoin})
+  for (const char* name : {kDrop, kMerge, kClick, kRefuse, kGameOver, kCoin})
     manager.SEList.push_back(Effect(resources, name));
   manager.MaxSE = 10;
   manager.buttonClickSE = SoundNames::kClick;

@@ -18,6 +18,7 @@ inline constexpr const char* kMainTheme = "MainTheme";
 inline constexpr const char* kDrop = "Drop";
 inline constexpr const char* kMerge = "Merge";
 inline constexpr const char* kClick = "Click";
+inline constexpr const char* kRefuse = "Refuse";
 inline constexpr const char* kGameOver = "GameOver";
 inline constexpr const char* kCoin = "Coin";
 }  // namespace SoundNames

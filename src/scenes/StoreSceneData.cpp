@@ -6,6 +6,7 @@
 #include "app/GameConstants.h"
 #include "app/Localize.h"
 #include "app/TitleBackButton.h"
+#include "collection/RefusalNote.h"
 #include "content/UiArt.h"
 #include "items/ItemMaster.h"
 #include "items/ItemMasterLoader.h"
@@ -18,6 +19,7 @@
 #include "scenes/AdUnitSettings.h"
 #include "scenes/DebugPanels.h"
 #include "scenes/PlayFieldArt.h"
+#include "scenes/RefusalBubble.h"
 #include "scenes/SceneText.h"
 #include "scenes/ShopSceneInstaller.h"
 #include "scenes/SoundSceneParts.h"
@@ -137,6 +139,7 @@ void Build(Engine& engine) {
                             RectTransform({0.5f, 0}, {0, kListBottom + 36}, {420, 150}, {0.5f, 0}),
                             SceneText(engine, "Back"), ButtonStyle::Secondary);
   view.backButton = Ref<Button>(&back);
+  view._refusalNote = Ref<RefusalNote>(&BuildRefusalNote(engine));
   // The store's own back only hides the store; this takes the player to the title with it.
   back.Object().AddComponent<TitleBackButton>()._backButton = Ref<Button>(&back);
 

@@ -6,6 +6,7 @@
 #include "app/Localize.h"
 #include "app/SaturatingAdd.h"
 #include "app/TermText.h"
+#include "collection/RefusalNote.h"
 #include "items/ItemMaster.h"
 #include "items/Player.h"
 #include "platform/Log.h"
@@ -50,6 +51,9 @@ void ProductContentPresenter::Initialize(int id, ShopModel* shopModel,
       Ref<ProductContentPresenter> self(this);
       view->PurchaseButton()->OnClick().Add([self] {
         if (self) self->OnPurchaseButton();
+      });
+      view->PurchaseButton()->OnRefused().Add([self] {
+        if (self) self->ExplainRefusal();
       });
       bound_ = true;
     }
@@ -107,6 +111,30 @@ void ProductContentPresenter::UpdateView() {
   set(view->PriceText(), std::to_string(row->price));
   set(view->ItemCountText(), std::to_string(_player ? _player->GetItemCount(productId) : 0));
   view->ShowCurrencyTypeImage(GetCurrencyImageIndex(row->currencyType));
+  UpdateButtonState();
+}
+
+void ProductContentPresenter::UpdateButtonState() {
+  Button* buy = view ? view->PurchaseButton() : nullptr;
+  const std::optional<ShopParam> row =
+      _shopModel ? _shopModel->GetProduct(productId) : std::nullopt;
+  if (!buy || !row || !_saveDataManager) return;
+  const bool soldOut = row->categoryId == Category::Item && !row->sale;
+  buy->Interactable(!soldOut && IsPurchasable(productId, row->price, row->currencyType));
+}
+
+void ProductContentPresenter::ExplainRefusal() {
+  Button* buy = view ? view->PurchaseButton() : nullptr;
+  const std::optional<ShopParam> row =
+      _shopModel ? _shopModel->GetProduct(productId) : std::nullopt;
+  if (!_refusalNote || !buy || !row || !_saveDataManager) return;
+  if (row->categoryId == Category::Item && !row->sale)
+    _refusalNote->Say(*buy, "Sold Out");
+  else if (row->currencyType == CurrencyType::Heart && _saveDataManager->GetMoney() < row->price)
+    _refusalNote->Say(*buy, "NotEnoughCoins");
+  else if (row->currencyType == CurrencyType::Diamond &&
+           _saveDataManager->GetDiamond() < row->price)
+    _refusalNote->Say(*buy, "NotEnoughDiamonds");
 }
 
 void ProductContentPresenter::OnPurchaseButton() {
@@ -119,7 +147,10 @@ void ProductContentPresenter::OnPurchaseButton() {
                std::to_string(static_cast<int>(row->categoryId)) + "; nothing was bought");
     return;
   }
-  if (!Purchase(*row)) return;
+  if (!Purchase(*row)) {
+    ExplainRefusal();  // a press that reached a pale button all the same
+    return;
+  }
   UpdateView();
 }
 

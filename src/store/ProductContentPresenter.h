@@ -13,11 +13,14 @@
 namespace zabo {
 
 class Player;
+class RefusalNote;
 class SaveDataManager;
 class ShopModel;
 
 // One product of the store on its card: shows the catalogue row and the count held, and buys it
-// when the balance covers the price. The row is fetched afresh for every operation.
+// when the balance covers the price. The row is fetched afresh for every operation. The purchase
+// button is pale while the balance falls short (or the product is sold out), and a press on it
+// then says why.
 class ProductContentPresenter : public Component {
   ZABO_COMPONENT(ProductContentPresenter)
  public:
@@ -28,16 +31,23 @@ class ProductContentPresenter : public Component {
   Event<> OnPurchased;
   Event<> OnChanged;  // never raised
   Player* _player = nullptr;
+  // The store's note for a press turned down; set by the store as it makes the card.
+  Ref<RefusalNote> _refusalNote;
 
   void Initialize(int productId, ShopModel* shopModel, SaveDataManager* saveDataManager,
                   Localize* localize, Player* player);
   void Show();
   void UpdateView();
+  // Makes the purchase button pale exactly when a press would be turned down; the store calls it
+  // on every card whenever a balance changes.
+  void UpdateButtonState();
 
   int ProductId() const { return productId; }
 
  private:
   void OnPurchaseButton();
+  // Tells why a purchase was turned down.
+  void ExplainRefusal();
   bool Purchase(const ShopParam& row);
   static void GivePurchaseItem(SaveDataManager& save, const ShopParam& row);
   bool IsPurchasable(int productId, int price, CurrencyType currencyType) const;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Localize.h"
+#include "collection/RefusalNote.h"
 #include "items/Player.h"
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
@@ -41,6 +42,8 @@ void StoreView::UpdateHeaderView() {
   if (!_saveDataManager) return;
   if (_coinNum) _coinNum->Value(std::to_string(_saveDataManager->GetDiamond()));
   if (_moneyNum) _moneyNum->Value(std::to_string(_saveDataManager->GetMoney()));
+  for (const Ref<ProductContentPresenter>& product : products)
+    if (product) product->UpdateButtonState();
 }
 
 void StoreView::CreateProduct(int productId) {
@@ -56,6 +59,7 @@ void StoreView::CreateProduct(int productId) {
     Log::Error("listButtonPrefab is null");
     return;
   }
+  presenter->_refusalNote = _refusalNote;
   // A row the card cannot show (a category it does not know) leaves that card as the template
   // shows it; the rest of the list is still built.
   try {

@@ -14,6 +14,7 @@ namespace zabo {
 
 class Player;
 class ProductContentPresenter;
+class RefusalNote;
 class SaveDataManager;
 class ShopData;
 class ShopModel;
@@ -35,6 +36,7 @@ class StoreView : public Component {
   Ref<Button> backButton;
   Ref<Button> _rewardButton;
   Ref<SceneObject> Content;
+  Ref<RefusalNote> _refusalNote;  // handed to every card
 
   std::vector<Ref<ProductContentPresenter>> products;
 
@@ -47,6 +49,7 @@ class StoreView : public Component {
 
   // Rebuilds the list of cards.
   void Initialize();
+  // The balances in the header, and every card's purchase button for them.
   void UpdateHeaderView();
 
  private:

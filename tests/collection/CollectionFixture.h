@@ -5,6 +5,7 @@
 #include "collection/CollectionView.h"
 #include "collection/LevelupDialogPresenter.h"
 #include "collection/LevelupDialogView.h"
+#include "collection/RefusalNote.h"
 #include "helpers/GameRunFixture.h"
 #include "platform/engine/SceneObject.h"
 
@@ -28,6 +29,7 @@ class CollectionTest : public GameRunTest {
   CollectionView& View() { return *presenter_->_view; }
   CollectionHeaderView& Header() { return *engine_.FindObjectOfType<CollectionHeaderView>(); }
   LevelupDialogPresenter& LevelupDialog() { return *presenter_->_levelupDialogPresenter; }
+  RefusalNote& Note() { return *presenter_->_refusalNote; }
 
   // The levels whose fruits are shown, in order.
   std::vector<int> ShownFruits() {

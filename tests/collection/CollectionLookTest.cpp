@@ -11,6 +11,7 @@
 #include "platform/Presentation.h"
 #include "platform/render/Bitmap.h"
 #include "platform/system/Localization.h"
+#include "platform/ui/RectTransform.h"
 
 namespace zabo::test {
 namespace {
@@ -50,6 +51,24 @@ TEST_P(CollectionLookTest, TheLevelUpDialogShowsTheNewFruit) {
   ASSERT_TRUE(LevelupDialog().IsShow());
   Capture("collection-levelup");
   EXPECT_EQ(ClippedTexts(LevelupDialog()._view->Object()), std::vector<std::string>{});
+}
+
+// One coin short: the pale button's note, translated, whole, on the screen and astride the
+// button's top edge.
+TEST_P(CollectionLookTest, ATapOnThePaleLevelUpSaysWhyNextToIt) {
+  Open(2999, 1);
+  Tap(View().LevelUpButton());
+  Frames(15);  // faded in, and the shake is over
+  EXPECT_EQ(Note().Shown(), texts_->Translate("NotEnoughCoins"));
+  EXPECT_NE(Note().Shown(), "NotEnoughCoins");
+  Capture("collection-refused");
+  EXPECT_EQ(ClippedTexts(Note().Object()), std::vector<std::string>{});
+  const Rect bubble = Note()._bubble->CanvasRect();
+  const Rect button = View().LevelUpButton()->Object().GetComponent<RectTransform>()->CanvasRect();
+  EXPECT_GE(bubble.x, 48);
+  EXPECT_LE(bubble.x + bubble.w, 1080 - 48);
+  EXPECT_LT(bubble.y, button.y);
+  EXPECT_GT(bubble.y + bubble.h, button.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CollectionLookTest,

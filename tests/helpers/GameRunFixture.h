@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "run/GameSetup.h"
 
 namespace zabo::test {
@@ -62,6 +63,16 @@ class GameRunTest : public ::testing::Test {
   static void Press(Button* button) {
     ASSERT_NE(button, nullptr);
     button->OnClick().Raise();
+  }
+  // A finger's tap on the middle of the button, handled in one frame: a live button clicks, a
+  // pale one hears it as refused.
+  void Tap(Button* button) {
+    ASSERT_NE(button, nullptr);
+    const Rect r = button->Object().GetComponent<RectTransform>()->CanvasRect();
+    const Vec2 middle{r.x + r.w / 2, r.y + r.h / 2};
+    engine_.GetInput().QueueMove(middle);
+    engine_.GetInput().QueueTap(middle);
+    engine_.Frame();
   }
 
   LogCapture log_;

@@ -65,6 +65,22 @@ TEST_P(ItemLookTest, TheDialogOfEachItemFits) {
   }
 }
 
+TEST_P(ItemLookTest, ThePaleSlotOfAnItemNotHeldOpensItsDialogWithTheReason) {
+  Menu().Show();
+  Tap(*MenuView().Buttons()[3]);
+  ASSERT_TRUE(Dialog().IsShow());
+  EXPECT_EQ(DialogView().HintText()->Value(), texts_->Translate("ItemNoneHeld"));
+  EXPECT_NE(DialogView().HintText()->Value(), "ItemNoneHeld");
+  EXPECT_EQ(ClippedTexts(DialogView().Object()), std::vector<std::string>{});
+  Capture("item-detail-none-held");
+  for (const char* reason : {"ItemUsedThisGame", "ItemFieldEmpty"}) {  // the other reasons fit too
+    SCOPED_TRACE(reason);
+    Dialog().ShowUnusable(2, reason);
+    EXPECT_NE(DialogView().HintText()->Value(), reason);
+    EXPECT_EQ(ClippedTexts(DialogView().Object()), std::vector<std::string>{});
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ItemLookTest,
                          ::testing::Values(Localization::kEnglish, Localization::kJapanese),
                          [](const auto& info) { return std::string(info.param); });

@@ -62,12 +62,40 @@ TEST_F(ItemMenuTest, ShichimiSlotFollowsTheFieldWhenTheMenuIsShown) {
   EXPECT_EQ(Slot(2), (SlotState{"x1", false, true}));
 }
 
-TEST_F(ItemMenuTest, AnItemNotHeldShowsNoneAndCannotBePressed) {
+// A pale slot still answers a tap: the item's dialog, with the use off and the reason.
+TEST_F(ItemMenuTest, APaleSlotOpensItsDialogWithTheUseOffAndSaysWhy) {
+  Inventory().AddItem(1, 1);
+  Inventory().AddItem(2, 1);
+  Usage().AddItemUsage(1);
+  struct Case {
+    int itemId;
+    const char* reason;
+  };
+  for (const Case& c : {Case{4, "ItemNoneHeld"}, {1, "ItemUsedThisGame"}, {2, "ItemFieldEmpty"}}) {
+    SCOPED_TRACE(c.itemId);
+    Menu().Show();
+    ASSERT_FALSE(Slot(c.itemId).interactable);
+    Tap(*MenuView().Buttons()[c.itemId - 1]);
+    EXPECT_FALSE(Menu().IsShow());
+    ASSERT_TRUE(Dialog().IsShow());
+    EXPECT_NE(DialogView().CaptionText()->Value(), "");
+    EXPECT_FALSE(DialogView().OkButton()->Interactable());
+    EXPECT_TRUE(DialogView().HintText()->Object().ActiveSelf());
+    EXPECT_EQ(DialogView().HintText()->Value(), c.reason);  // the term (no table here)
+    Tap(*DialogView().OkButton());                          // pale: nothing is spent
+    EXPECT_TRUE(Dialog().IsShow());
+    Click(DialogView().CloseButton());
+  }
+  EXPECT_EQ(Slot(4).count, "x0");
+  EXPECT_EQ(Inventory().GetItemCount(2), 1);
+
+  // The next item that can be used gets its dialog as before: use on, no reason.
+  Inventory().AddItem(3, 1);
   Menu().Show();
-  EXPECT_EQ(Slot(4), (SlotState{"x0", false, false}));
-  Tap(*MenuView().Buttons()[3]);
-  EXPECT_FALSE(Dialog().IsShow());
-  EXPECT_TRUE(Menu().IsShow());
+  Tap(*MenuView().Buttons()[2]);
+  ASSERT_TRUE(Dialog().IsShow());
+  EXPECT_TRUE(DialogView().OkButton()->Interactable());
+  EXPECT_FALSE(DialogView().HintText()->Object().ActiveSelf());
 }
 
 TEST_F(ItemMenuTest, TheDialogsCloseButtonSpendsNothing) {

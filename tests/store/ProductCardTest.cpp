@@ -15,7 +15,7 @@ TEST_F(StoreTest, AnItemCardShowsItsRowAndTheCountHeld) {
   EXPECT_EQ(card.ItemCountText()->Value(), "0");
   EXPECT_TRUE(card._priceTypeImage[0]->Object().ActiveSelf());  // the diamond
   EXPECT_FALSE(card._priceTypeImage[1]->Object().ActiveSelf());
-  EXPECT_TRUE(card.PurchaseButton()->Interactable());
+  EXPECT_FALSE(card.PurchaseButton()->Interactable());  // pale: no diamonds to pay with
 }
 
 TEST_F(StoreTest, ADiamondPriceIsPaidWhenTheDiamondsCoverIt) {
@@ -23,12 +23,27 @@ TEST_F(StoreTest, ADiamondPriceIsPaidWhenTheDiamondsCoverIt) {
     SCOPED_TRACE(held);
     Open({Row(2, kItem, kDiamonds, 10, "Shichimi")}, 0, held);
     const int before = Held(2);
-    Buy(0);
+    EXPECT_EQ(CardView(0).PurchaseButton()->Interactable(), bought);
+    Tap(CardView(0).PurchaseButton());
     EXPECT_EQ(Diamonds(), bought ? 0 : held);
     EXPECT_EQ(Held(2), before + (bought ? 1 : 0));
     EXPECT_EQ(CardView(0).ItemCountText()->Value(), std::to_string(Held(2)));
     EXPECT_EQ(Header(), bought ? "0" : std::to_string(held));
+    EXPECT_EQ(Note(), bought ? "" : "NotEnoughDiamonds");  // the term (no table here)
   }
+}
+
+// A purchase lowers the balance for every card: one that it no longer covers turns pale at once.
+TEST_F(StoreTest, APurchaseTurnsTheCardsItLeavesUnpaidPale) {
+  Open({Row(1, kItem, kDiamonds, 10, "Karashi"), Row(2, kItem, kDiamonds, 5, "Shichimi")}, 0, 12);
+  ASSERT_TRUE(CardView(1).PurchaseButton()->Interactable());
+  Tap(CardView(0).PurchaseButton());
+  EXPECT_EQ(Diamonds(), 2);
+  EXPECT_FALSE(CardView(0).PurchaseButton()->Interactable());
+  EXPECT_FALSE(CardView(1).PurchaseButton()->Interactable());
+  Tap(CardView(1).PurchaseButton());
+  EXPECT_EQ(Note(), "NotEnoughDiamonds");
+  EXPECT_EQ(Diamonds(), 2);
 }
 
 // The coin price is taken, and the row's own number of coins comes back with the item.
@@ -41,10 +56,19 @@ TEST_F(StoreTest, ACoinPriceIsTakenAndTheRowsCoinsAreAdded) {
   Buy(0);  // 50 coins do not cover 100
   EXPECT_EQ(Coins(), 50);
   EXPECT_EQ(Held(1), 1);
+  EXPECT_EQ(Note(), "NotEnoughCoins");
 
-  save_->Save("Money", 99);
-  Buy(0);
+  SaveDataManager::Instance()->SaveMoney(99);  // one coin short
+  EXPECT_FALSE(CardView(0).PurchaseButton()->Interactable());
+  Tap(CardView(0).PurchaseButton());
   EXPECT_EQ(Coins(), 99);
+  EXPECT_EQ(Held(1), 1);
+  EXPECT_EQ(Note(), "NotEnoughCoins");
+  SaveDataManager::Instance()->SaveMoney(100);  // exactly the price: the button wakes
+  ASSERT_TRUE(CardView(0).PurchaseButton()->Interactable());
+  Tap(CardView(0).PurchaseButton());
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_EQ(Held(1), 2);
 }
 
 TEST_F(StoreTest, ACoinRowWithoutANumberBuysNothingAndSaysSo) {
@@ -63,6 +87,9 @@ TEST_F(StoreTest, ASoldOutCardShowsEverythingButCannotBeBought) {
   ProductContentView& card = CardView(0);
   EXPECT_EQ(card.ButtonText()->Value(), "Sold Out");
   EXPECT_FALSE(card.PurchaseButton()->Interactable());
+  Tap(card.PurchaseButton());
+  EXPECT_EQ(Note(), "Sold Out");
+  EXPECT_EQ(Coins(), 1000);
   EXPECT_EQ(card.PriceText()->Value(), "100");
   EXPECT_EQ(card.NameText()->Value(), "Product3");
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/AdMobRewardVideo.h"
+#include "collection/RefusalNote.h"
 #include "helpers/GameRunFixture.h"
 #include "platform/ui/RectTransform.h"
 #include "save/SaveDataManager.h"
@@ -63,6 +64,8 @@ class StoreTest : public GameRunTest {
     return *Card(i).Object().GetComponent<ProductContentView>();
   }
   void Buy(std::size_t i) { Press(CardView(i).PurchaseButton()); }
+  // What the store's note says now; empty when it is not shown.
+  std::string Note() { return View()._refusalNote->Shown(); }
   std::string Header() { return View().CoinNum()->Value(); }
   int Coins() { return save_->Load<int>("Money"); }
   int Diamonds() { return save_->Load<int>("Diamond"); }

@@ -8,6 +8,7 @@
 #include "content/GameContent.h"
 #include "helpers/FrameCapture.h"
 #include "helpers/LookChecks.h"
+#include "helpers/TextFit.h"
 #include "platform/Presentation.h"
 #include "platform/ads/SimulatedAdScreen.h"
 #include "platform/system/Localization.h"
@@ -72,6 +73,28 @@ TEST_P(StoreLookTest, TheStoreItsCardsAndTheBonusQuestionFit) {
   save_->Save("WatchPointAddedVideoTimes", 5);
   Press(bonus.Object().GetComponent<AdditionalPointView>()->MovieButton());
   Look("bonus-all-watched");
+}
+
+// A tap on a pale buy button: the note says which balance is short, in the player's language,
+// whole and on the screen, whichever edge the button is near.
+TEST_P(StoreLookTest, ATapOnAPaleBuyButtonSaysWhichBalanceIsShort) {
+  Open({Row(1, kItem, kCoins, 300, "Karashi", true, true, "ItemName_Karashi"),
+        Row(4, kItem, kDiamonds, 2, "Yuzu", true, true, "ItemName_Yuzu")},
+       299, 1);
+  for (const auto& [card, term] : {std::pair{0, "NotEnoughCoins"}, {1, "NotEnoughDiamonds"}}) {
+    SCOPED_TRACE(term);
+    Tap(CardView(card).PurchaseButton());
+    Frames(15);
+    EXPECT_EQ(Note(), texts_->Translate(term));
+    EXPECT_NE(Note(), term);
+    Look(std::string("store-refused-") + term);
+    EXPECT_EQ(ClippedTexts(View()._refusalNote->Object()), std::vector<std::string>{});
+    const Rect bubble = View()._refusalNote->_bubble->CanvasRect();
+    EXPECT_GE(bubble.x, 48);
+    EXPECT_LE(bubble.x + bubble.w, 1080 - 48);
+  }
+  EXPECT_EQ(Coins(), 299);
+  EXPECT_EQ(Diamonds(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StoreLookTest,

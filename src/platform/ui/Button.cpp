@@ -8,6 +8,10 @@ void Button::PointerUp(Vec2 point, bool over) {
   if (click) Raise();
 }
 
+void Button::RefusedTap() {
+  if (!Interactable() && IsActiveAndEnabled()) onRefused_.Raise();
+}
+
 bool Button::Click() {
   if (!Interactable() || !IsActiveAndEnabled()) return false;
   Raise();

@@ -45,6 +45,7 @@ void EventSystem::OnDisable() {
   std::erase_if(list, [this](const Ref<EventSystem>& e) { return !e || e.Get() == this; });
   if (Selectable* pressed = pressed_.Get()) pressed->PointerUp({}, false);
   pressed_.Reset();
+  refused_.Reset();
 }
 
 void EventSystem::OnUpdate() {
@@ -109,9 +110,11 @@ void EventSystem::Down(Vec2 point) {
   scrolling_ = false;
   pressPoint_ = point;
   Selectable* handler = hit ? UiTree::HandlerOf(hit->graphic) : nullptr;
+  refused_.Reset();
   if (!handler || !handler->Interactable()) {
     selected_.Reset();
     pressed_.Reset();
+    if (handler) refused_ = Ref<Selectable>(handler);
     return;
   }
   selected_ = Ref<SceneObject>(&handler->Object());
@@ -125,6 +128,7 @@ void EventSystem::Drag(Vec2 point) {
       scrolling_ = true;
       if (Selectable* pressed = pressed_.Get()) pressed->PointerUp(point, false);
       pressed_.Reset();
+      refused_.Reset();
       scroll->BeginDrag(pressPoint_.y);
     }
     if (scrolling_) {
@@ -143,11 +147,15 @@ void EventSystem::Up(Vec2 point) {
   scrolling_ = false;
   Selectable* handler = pressed_.Get();
   pressed_.Reset();
-  if (!handler) return;
+  Selectable* refused = refused_.Get();
+  refused_.Reset();
+  if (!handler && !refused) return;
   const auto nodes = UiTree::Collect(GetEngine());
   const UiNode* hit = UiTree::Raycast(nodes, point);
-  const bool over = hit && UiTree::HandlerOf(hit->graphic) == handler;
-  handler->PointerUp(point, over);
+  Selectable* under = hit ? UiTree::HandlerOf(hit->graphic) : nullptr;
+  if (handler) handler->PointerUp(point, under == handler);
+  // Still pale as it is let go: it turned the whole tap down.
+  if (refused && under == refused && !refused->Interactable()) refused->RefusedTap();
 }
 
 }  // namespace zabo

@@ -12,7 +12,8 @@ class Selectable;
 
 // Hands the pointer to the user interface once per frame: a press goes to the topmost widget
 // under it (a raycast target with no widget, such as a blocking panel, takes it and does
-// nothing), a release over the pressed button clicks it, a held press drags a slider. A press
+// nothing), a release over the pressed button clicks it, a held press drags a slider. A tap on a
+// widget that is not interactable is handed to it as refused (Selectable::RefusedTap). A press
 // inside a scrolling list that moves further than a tap would becomes a drag of the list, and the
 // button it started on is let go without a click; the wheel scrolls the list under the pointer. A
 // press on a widget makes it the selected widget; a press anywhere else clears the selection.
@@ -50,7 +51,8 @@ class EventSystem : public Component {
   void Drag(Vec2 point);
 
   Ref<Selectable> pressed_;
-  Ref<ScrollRect> scroll_;  // the list under the press, if any
+  Ref<Selectable> refused_;  // pressed while not interactable; told if released over it
+  Ref<ScrollRect> scroll_;   // the list under the press, if any
   Vec2 pressPoint_{};
   bool scrolling_ = false;
   Ref<SceneObject> selected_;

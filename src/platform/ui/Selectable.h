@@ -30,6 +30,8 @@ class Selectable : public Graphic {
   virtual void PointerDrag(Vec2, const UiDrawContext&) {}
   // `over`: the release happened over this widget.
   virtual void PointerUp(Vec2 point, bool over);
+  // A press and a release over it while it was not interactable: a tap that it turned down.
+  virtual void RefusedTap() {}
   void OnDisable() override;
 
  private:

@@ -214,8 +214,9 @@ TEST(GameSoundsTest, EffectsAreShortAndTheTuneLoopsWithoutASeam) {
 }
 
 TEST(GameSoundsTest, LengthsAreKnownBeforeSynthesisAndMatchTheSamples) {
-  for (const auto& clip : {GameSounds::Drop(), GameSounds::Merge(), GameSounds::Click(),
-                           GameSounds::GameOver(), GameSounds::Coin(), GameSounds::MainTheme()}) {
+  for (const auto& clip :
+       {GameSounds::Drop(), GameSounds::Merge(), GameSounds::Click(), GameSounds::Refuse(),
+        GameSounds::GameOver(), GameSounds::Coin(), GameSounds::MainTheme()}) {
     SCOPED_TRACE(clip->Name());
     const int frames = clip->Frames();
     EXPECT_GT(frames, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "content/UiFactory.h"
@@ -103,6 +104,33 @@ TEST_F(EventSystemTest, NoClickWhenReleasedElsewhereOrNotInteractable) {
   Frame();
   EXPECT_EQ(clicks_, 0);
   EXPECT_EQ(EventSystem::Selected(), nullptr);  // a disabled button does not take the selection
+}
+
+TEST_F(EventSystemTest, APaleButtonIsToldOfAWholeTapOnItAndNothingElse) {
+  int refusals = 0;
+  button_->OnRefused().Add([&] { ++refusals; });
+  In().QueueTap({540, 960});  // while it is live: a click, not a refusal
+  Frame();
+  EXPECT_EQ(std::pair(clicks_, refusals), std::pair(1, 0));
+
+  button_->Interactable(false);
+  In().QueueTap({540, 960});
+  Frame();
+  EXPECT_EQ(std::pair(clicks_, refusals), std::pair(1, 1));
+
+  In().QueuePress({540, 960});  // pressed on it, let go elsewhere: no tap at all
+  Frame();
+  In().QueueRelease({150, 150});
+  Frame();
+  In().QueuePress({150, 150});  // and the other way round
+  Frame();
+  In().QueueRelease({540, 960});
+  Frame();
+  EXPECT_FALSE(button_->Click());  // a key answering with it is no finger on it
+  button_->Object().SetActive(false);
+  In().QueueTap({540, 960});  // a hidden button hears nothing
+  Frame();
+  EXPECT_EQ(std::pair(clicks_, refusals), std::pair(1, 1));
 }
 
 TEST_F(EventSystemTest, PressSelectsTheWidgetAndPressElsewhereClearsIt) {

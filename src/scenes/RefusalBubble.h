@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zabo {
+
+class Engine;
+class RefusalNote;
+
+// For the scene data of a screen whose presses can be turned down (the collection, the store):
+// the refusal note on a canvas of its own above the screen's, its bubble hidden, its sound set.
+RefusalNote& BuildRefusalNote(Engine& engine);
+
+}  // namespace zabo
