@@ -64,7 +64,8 @@ void AudioManager::Init() {
 void AudioManager::ApplyLevels() {
   // The sliders show the remembered levels; the channels must not play at their own volume
   // until a slider is first moved.
-  for (std::size_t i = 0; i < audioSource.size() && i <= 2; ++i)
+  const auto last = static_cast<std::size_t>(AudioNo::SE_Merge);
+  for (std::size_t i = 0; i < audioSource.size() && i <= last; ++i)
     if (AudioSource* source = audioSource[i].Get())
       source->Volume(defaultVolume[i] * kPerLevel *
                      static_cast<float>(i == 0 ? bgmVolume : seVolume));
