@@ -81,7 +81,7 @@ void BuildShopDebugMenu(Engine& engine, SceneObject& canvas, StorePresenter& sto
   opener._debugMenu = Ref<ShopDebugMenu>(&menu);
 }
 
-void BuildDebugItemPanel(Engine& engine) {
+SceneObject& BuildDebugItemPanel(Engine& engine) {
   // Above the item panels, below the overlays of a finished game.
   SceneObject& canvas = UiFactory::Canvas(engine, "Debug Canvas", 7);
   SceneObject* panel = nullptr;
@@ -111,6 +111,7 @@ void BuildDebugItemPanel(Engine& engine) {
   open.OnClick().Add([panelRef] {
     if (panelRef) panelRef->Show();
   });
+  return canvas;
 }
 
 }  // namespace zabo

@@ -1,5 +1,7 @@
 #include "scenes/GameEndOverlays.h"
 
+#include <vector>
+
 #include "ads/AdMobInterstitial.h"
 #include "app/BackLayer.h"
 #include "platform/engine/Engine.h"
@@ -138,6 +140,16 @@ void BuildGameEndOverlays(Engine& engine, MainManager& field, GameFinishPresente
   finish._resultPresenter = Ref<ResultPresenter>(&result);
   finish._adMobInterstitial = Ref<AdMobInterstitial>(&interstitial);
   ConnectGameEndSounds(finish, reward);
+}
+
+void PutAwayAtGameEnd(GameFinishPresenter& finish, std::initializer_list<SceneObject*> controls) {
+  std::vector<Ref<SceneObject>> links;
+  for (SceneObject* control : controls)
+    if (control) links.emplace_back(control);
+  finish.OnOpened.Add([links] {
+    for (const Ref<SceneObject>& control : links)
+      if (control) control->SetActive(false);
+  });
 }
 
 }  // namespace zabo

@@ -157,8 +157,8 @@ Button& BuildItemButton(Engine& engine, SceneObject& canvas) {
 
 }  // namespace
 
-void BuildItemOverlays(Engine& engine, MainManager& field, UIManager& uiManager,
-                       const ItemMaster& catalogue) {
+SceneObject& BuildItemOverlays(Engine& engine, MainManager& field, UIManager& uiManager,
+                               const ItemMaster& catalogue) {
   // Above the play field's display, below the overlays of a finished game.
   SceneObject& canvas = UiFactory::Canvas(engine, "Item Canvas", 5);
   Button& itemButton = BuildItemButton(engine, canvas);
@@ -182,6 +182,7 @@ void BuildItemOverlays(Engine& engine, MainManager& field, UIManager& uiManager,
 
   uiManager._itemMenuPresenter = Ref<ItemMenuPresenter>(&menu);
   uiManager._itemDetailDialogPresenter = Ref<ItemDetailDialogPresenter>(&dialog);
+  return canvas;
 }
 
 }  // namespace zabo

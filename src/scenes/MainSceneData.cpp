@@ -248,14 +248,15 @@ void Build(Engine& engine, const ItemMaster& catalogue) {
   auto& interstitial = adObject.AddComponent<AdMobInterstitial>();
   AdUnitSettings::Interstitial().ApplyTo(interstitial);
   BuildGameEndOverlays(engine, manager, finish, interstitial);
-  BuildItemOverlays(engine, manager, uiManager, catalogue);
-  if (GameConstants::IsDebugMode) BuildDebugItemPanel(engine);
+  SceneObject& itemControls = BuildItemOverlays(engine, manager, uiManager, catalogue);
+  SceneObject* debugControls = GameConstants::IsDebugMode ? &BuildDebugItemPanel(engine) : nullptr;
 
   auto& retry = hud.retry->Object().AddComponent<RetryButton>();
   Ref<RetryButton> retryRef(&retry);
   hud.retry->OnClick().Add([retryRef] {
     if (retryRef) retryRef->OnClick();
   });
+  PutAwayAtGameEnd(finish, {&hud.retry->Object(), &itemControls, debugControls});
 
   BuildSoundManagers(engine, SoundNames::kMainTheme);
   ConnectPlaySounds(manager);

@@ -24,7 +24,8 @@ inline constexpr const char* kCoin = "Coin";
 }  // namespace SoundNames
 
 // For the scene data of every screen with music (the title and the play scene): places the
-// SoundManager and the AudioManager, unless the run has them already, and starts `bgmName` on
+// SoundManager and the AudioManager, unless the run has them already (the first time it also
+// brings back the volume levels kept in the preferences), and starts `bgmName` on
 // the scene's first frame. The managers then survive every scene load, so a screen without
 // music of its own keeps the tune that plays. Placing them only once keeps a later visit from
 // bringing a second manager along.

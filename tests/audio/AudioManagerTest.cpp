@@ -84,8 +84,8 @@ TEST_F(AudioManagerTest, AFreshRunShowsThreeAndLevelEightRestoresTheDefault) {
   EXPECT_EQ(AudioManager::seVolume, 3);
   Scene s = Enter("Title");
   EXPECT_EQ(AudioManager::instance.Get(), s.manager);
-  // The levels are not applied at creation.
-  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(s.channel[i]->Volume(), kDefaults[i]);
+  // The channels play at the levels the sliders will show, before any slider is shown.
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(s.channel[i]->Volume(), kDefaults[i] * 3 / 8);
 
   Show(s);
   EXPECT_EQ(s.bgm->Value(), 3);

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ads/AdMobInterstitial.h"
+#include "items/ItemMenuPresenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "play/PlayFieldFixture.h"
 #include "play/RecordManager.h"
 #include "result/BonusCalculator.h"
@@ -161,6 +168,95 @@ TEST_F(GameEndTest, RewardPaysWhenItOpens) {
   EXPECT_EQ(Shown(Reward()._view->ScoreBonusText()), "617");
   EXPECT_EQ(Shown(Reward()._view->WatermelonBonusText()), "1000");
   EXPECT_EQ(save_->Load<int>("Money"), 100 + 1617);  // before OK is pressed
+}
+
+// Every button the field shows during play (the restart, the item button and, in a build for
+// testers, the debug button), and those of the item menu left open as the game ends, tapped
+// through the pointer on every screen of a finished game: none of them may act, or a restart
+// behind the watch board throws away an unpaid reward.
+TEST_F(GameEndTest, FieldButtonsDoNothingBehindAnyGameEndScreenAndTheRewardIsPaidOnce) {
+  auto middle = [](Button& b) {
+    const Rect r = b.Object().GetComponent<RectTransform>()->CanvasRect();
+    return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  };
+  Button* itemButton = engine_.Find("Item Button")->GetComponent<Button>();
+  engine_.GetInput().QueueTap(middle(*itemButton));
+  Frames(1);
+  ASSERT_TRUE(engine_.FindObjectOfType<ItemMenuPresenter>()->IsShow());
+
+  struct FieldButton {
+    std::string name;
+    Vec2 middle;
+    Ref<Button> button;
+  };
+  std::vector<FieldButton> buttons;
+  for (Button* b : engine_.FindObjectsOfType<Button>())
+    if (b->Object().ActiveInHierarchy())
+      buttons.push_back({b->Object().Name(), middle(*b), Ref<Button>(b)});
+  // A screen's own button over the spot takes the press, as it should: no field button is
+  // reached there.
+  auto screenButtonAt = [&](Vec2 p) {
+    for (Button* b : engine_.FindObjectsOfType<Button>()) {
+      const bool field = std::any_of(buttons.begin(), buttons.end(),
+                                     [&](const FieldButton& f) { return f.button.Get() == b; });
+      const Rect r = b->Object().GetComponent<RectTransform>()->CanvasRect();
+      if (!field && b->Object().ActiveInHierarchy() && p.x >= r.x && p.x < r.x + r.w &&
+          p.y >= r.y && p.y < r.y + r.h)
+        return true;
+    }
+    return false;
+  };
+  auto count = [&](const std::string& name) {
+    return std::count_if(buttons.begin(), buttons.end(),
+                         [&](const FieldButton& b) { return b.name == name; });
+  };
+  ASSERT_EQ(count("Retry Button"), 1);
+  ASSERT_EQ(count("Item Button"), 1);
+  ASSERT_EQ(count("Card"), 4);  // the item menu's slots
+
+  // What a press could change: the scene (a restart makes a new field), which panels show,
+  // the ad on screen and the coins.
+  Ref<MainManager> game(&Field());
+  auto state = [&] {
+    std::string s = game ? "field" : "restarted";
+    for (RectTransform* r : engine_.FindObjectsOfType<RectTransform>())
+      if (r->Object().ActiveInHierarchy()) s += " " + r->Object().Name();
+    s += ads_->CurrentOverlay() ? " ad" : " no ad";
+    return s + " coins=" + std::to_string(save_->Load<int>("Money"));
+  };
+  auto pressEverything = [&](const char* screen) {
+    SCOPED_TRACE(screen);
+    const std::string before = state();
+    for (const FieldButton& b : buttons) {
+      if (screenButtonAt(b.middle)) continue;
+      SCOPED_TRACE(b.name);
+      engine_.GetInput().QueueTap(b.middle);
+      Frames(2);  // a scene load waits for the next frame
+      ASSERT_EQ(state(), before);
+    }
+  };
+
+  SaveDataManager::Instance()->SaveMoney(100);
+  ASSERT_TRUE(FramesUntil([&] { return Ad().IsLoaded(); }));
+  EndWith(1234, 2);
+  ASSERT_NO_FATAL_FAILURE(pressEverything("game finish"));
+  Click(Finish()._view->OkButton());
+  ASSERT_TRUE(ads_->CurrentOverlay().has_value());
+  Frames(1);  // the first frame under the ad, before any tap can come
+  ASSERT_NO_FATAL_FAILURE(pressEverything("interstitial"));
+  ads_->CloseOverlay();
+  ASSERT_TRUE(FramesUntil([&] { return Result().IsShow(); }));
+  ASSERT_NO_FATAL_FAILURE(pressEverything("result"));
+  Click(Result()._view->WatchBoardButton());
+  ASSERT_TRUE(Board().IsShow());
+  ASSERT_NO_FATAL_FAILURE(pressEverything("watch board"));
+  Click(Board()._watchBoardView->BackResultButton());
+  ASSERT_TRUE(Result().IsShow());
+  ASSERT_NO_FATAL_FAILURE(pressEverything("result again"));
+  Click(Result()._view->OkButton());
+  ASSERT_TRUE(Reward().IsShow());
+  ASSERT_NO_FATAL_FAILURE(pressEverything("reward"));
+  EXPECT_EQ(save_->Load<int>("Money"), 100 + 1234 / 2 + 500 * 2);
 }
 
 }  // namespace
