@@ -57,19 +57,19 @@ class Window {
       problem = "SDL found no display, only its \"" + driver + "\" video driver";
       return;
     }
+    // A still picture needs no GL: the window's own pixels are written.
+    if (!SDL_getenv("SDL_FRAMEBUFFER_ACCELERATION"))
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                box.Width(), box.Height(), SDL_WINDOW_SHOWN);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Rgba8*>(box.Data()), box.Width(), box.Height(), 32, box.Width() * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    if (renderer_ && surface) texture_ = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (!texture_) problem = std::string("no window could be opened: ") + SDL_GetError();
+    picture_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(box.Data()), box.Width(),
+                                                  box.Height(), 32, box.Width() * 4,
+                                                  SDL_PIXELFORMAT_RGBA32);
+    open_ = window_ && picture_ && SDL_GetWindowSurface(window_);
+    if (!open_) problem = std::string("no window could be opened: ") + SDL_GetError();
   }
   ~Window() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (picture_) SDL_FreeSurface(picture_);
     if (window_) SDL_DestroyWindow(window_);
     if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
@@ -77,16 +77,18 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   bool Open() const {
-    return texture_ != nullptr;
+    return open_;
   }
 
   // Until the player closes it.
   void Wait(const int button[4]) {
     SDL_RaiseWindow(window_);
     for (;;) {
-      SDL_RenderClear(renderer_);
-      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-      SDL_RenderPresent(renderer_);
+      // The window's surface may be new after an expose or a move; it is fetched each time.
+      if (SDL_Surface* screen = SDL_GetWindowSurface(window_)) {
+        SDL_BlitSurface(picture_, nullptr, screen, nullptr);
+        SDL_UpdateWindowSurface(window_);
+      }
       SDL_Event event;
       // Woken a few times a second to see whether a quit signal came.
       if (QuitSignals::Received() != 0) return;
@@ -116,8 +118,8 @@ class Window {
  private:
   bool started_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* picture_ = nullptr;
+  bool open_ = false;
 };
 
 }  // namespace
