@@ -264,9 +264,10 @@ bool KeyValueStore::KeptGoodCopy() {
               "sound data to replace it with.");
     return true;
   }
+  // A FIFO or a folder in the copy's place is not the game's to write over.
+  if (!copyProblem_.empty()) return true;
   // Written under another name and renamed over the old copy, so that there always is one whole
   // copy, whenever the process dies.
-  if (!copyProblem_.empty()) return true;
   const fs::path next = GoodCopy().string() + ".tmp";
   std::error_code ec;
   try {
