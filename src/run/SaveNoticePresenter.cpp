@@ -27,6 +27,10 @@ std::string SaveNoticePresenter::Describe(
       return Localization::Filled(translate("SaveStartedFresh"), notice.movedAside.string());
     case SaveNotice::Kind::NotOpened:
       return Localization::Filled(translate("SaveNotOpened"), translate(FaultTerm(notice.fault)));
+    case SaveNotice::Kind::NotRestored:
+      return Localization::Filled(translate("SaveNotRestored"), translate(FaultTerm(notice.fault)));
+    case SaveNotice::Kind::LogSetAside:
+      return Localization::Filled(translate("SaveLogSetAside"), notice.movedAside.string());
     case SaveNotice::Kind::ValueRestored:
       return Localization::Filled(translate("SaveValueRestored"),
                                   translate("SaveKey" + notice.key));

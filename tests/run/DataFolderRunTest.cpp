@@ -15,6 +15,7 @@
 #include "helpers/ChildProcess.h"
 #include "helpers/RunZabo.h"
 #include "helpers/TempFolder.h"
+#include "helpers/VirtualDisplay.h"
 #include "platform/storage/DataFolderLock.h"
 #include "platform/storage/SaveFile.h"
 
@@ -46,22 +47,63 @@ TEST(DataFolderRunTest, ASecondGameOnTheSameFolderExitsWithStatusTwo) {
   }
   ASSERT_FALSE(holder.empty()) << "the first game never took the folder";
 
-  int status = 0;
-  const std::string second =
-      RunZabo("--headless --frames 10 --data-dir " + data.Path().string(), status);
-  EXPECT_EQ(status, 2) << second;
-  EXPECT_NE(second.find("another game (process " + holder + ") is running on the data folder " +
-                        data.Path().string()),
-            std::string::npos)
-      << second;
-  EXPECT_EQ(second.find("frames="), std::string::npos) << "the second game ran: " << second;
+  // Headless, and with a window but no display to show one on: no box, the line on the terminal.
+  for (const bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "a window without a display");
+    std::vector<std::string> command{
+        "/usr/bin/env",    "-u",        "DISPLAY",  "-u", "WAYLAND_DISPLAY", "-u",
+        "SDL_VIDEODRIVER", ZABO_BINARY, "--frames", "10", "--data-dir",      data.Path().string()};
+    if (headless) command.push_back("--headless");
+    ChildProcess run(command);
+    ASSERT_TRUE(run.Wait(std::chrono::seconds(30))) << "still running\n" << run.Err();
+    EXPECT_EQ(run.Status(), 2) << run.Err();
+    EXPECT_NE(run.Err().find("another game (process " + holder +
+                             ") is running on the data folder " + data.Path().string()),
+              std::string::npos)
+        << run.Err();
+    EXPECT_EQ(run.Out().find("frames="), std::string::npos) << "the second game ran: " << run.Out();
+  }
 
   first.Signal(SIGKILL);
   ASSERT_TRUE(first.Wait(std::chrono::seconds(10)));
+  int status = 0;
   const std::string third =
       RunZabo("--headless --frames 5 --data-dir " + data.Path().string(), status);
   EXPECT_EQ(status, 0) << third;
   EXPECT_NE(third.find("coins=777"), std::string::npos) << third;
+}
+
+// With a display the second game says why in a box of its own, in the player's language, as
+// well as on the terminal, and its OK ends the game with status 2.
+TEST(DataFolderRunTest, ASecondGameWithADisplayShowsWhyInABoxAndExitsOnItsOk) {
+  const std::string xdotool = FindProgram("xdotool");
+  if (xdotool.empty() || FindProgram("Xvfb").empty())
+    GTEST_SKIP() << "needs Xvfb and xdotool (scripts/setup.sh installs them)";
+  VirtualDisplay display(540, 960);
+  ASSERT_TRUE(display.Started()) << display.Problem();
+  TempFolder data;
+  ChildProcess first({ZABO_BINARY, "--headless", "--frames", "100000000", "--log-level", "error",
+                      "--data-dir", data.Path().string()});
+  ASSERT_TRUE(
+      first.WaitUntil([&data] { return !LockHolder(data).empty(); }, std::chrono::seconds(30)))
+      << "the first game never took the folder";
+
+  ChildProcess second(display.On(
+      {ZABO_BINARY, "--lang", "Japanese", "--frames", "10", "--data-dir", data.Path().string()},
+      {"DBUS_SESSION_BUS_ADDRESS=disabled:"}));
+  // By its class: xdotool reads the title from the Latin-1 property, where the Japanese one is
+  // garbled. The first game has no window.
+  ChildProcess search(display.On({xdotool, "search", "--sync", "--class", "^zabo$"}));
+  ASSERT_TRUE(search.Wait(std::chrono::seconds(30))) << "no box\n" << second.Err();
+  const std::string box = search.Out().substr(0, search.Out().find('\n'));
+  ASSERT_FALSE(box.empty()) << second.Err();
+  ChildProcess ok(display.On({xdotool, "key", "--window", box, "Return"}));
+  ASSERT_TRUE(ok.Wait(std::chrono::seconds(30)));
+  ASSERT_TRUE(second.Wait(std::chrono::seconds(30))) << "still running after OK\n" << second.Err();
+  EXPECT_EQ(second.Status(), 2) << second.Err();
+  EXPECT_NE(second.Err().find("zabo: another game (process " + LockHolder(data) + ")"),
+            std::string::npos)
+      << second.Err();
 }
 
 // A lock file that cannot be taken stops the game before it opens a save file, instead of letting

@@ -27,7 +27,7 @@ TEST(SaveNoticeTextTest, EachNoticeIsTranslatedWithItsDetail) {
       EXPECT_TRUE(texts.HasTerm(term)) << term;
       return texts.Translate(term);
     };
-    for (const Kind kind : {Kind::Restored, Kind::StartedFresh})
+    for (const Kind kind : {Kind::Restored, Kind::StartedFresh, Kind::LogSetAside})
       EXPECT_NE(SaveNoticePresenter::Describe({kind, StoreFault::Damage, aside, {}}, translate)
                     .find(aside.string()),
                 std::string::npos);
@@ -41,7 +41,7 @@ TEST(SaveNoticeTextTest, EachNoticeIsTranslatedWithItsDetail) {
         EXPECT_NE(text.find(texts.Translate(std::string("SaveKey") + key)), std::string::npos);
         EXPECT_EQ(text.find("{0}"), std::string::npos) << text;
       }
-    for (const Kind kind : {Kind::NotOpened, Kind::NotWritten})
+    for (const Kind kind : {Kind::NotOpened, Kind::NotWritten, Kind::NotRestored})
       for (const StoreFault fault : {StoreFault::Damage, StoreFault::DiskFull, StoreFault::NoAccess,
                                      StoreFault::Locked, StoreFault::IoError, StoreFault::Other}) {
         const std::string text = SaveNoticePresenter::Describe({kind, fault, {}, {}}, translate);

@@ -151,5 +151,35 @@ TEST(SaveTroubleRunTest, UnusableStoredValuesStopNoGame) {
   EXPECT_GT(save.Load<int>("StageScoreKey0-normal"), 0);
 }
 
+// A log of another program's database copied in beside the save is kept aside by the game, not
+// replayed into it: the coins stay, the player hears where the log went, and the next run is
+// quiet.
+TEST(SaveTroubleRunTest, AnotherDatabasesLogBesideTheSaveIsKeptAsideAndTheCoinsStay) {
+  TempFolder data;
+  PrepareSave(data);
+  {
+    SQLite::Database other((data / "other.db").string(),
+                           SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    other.exec("PRAGMA journal_mode=WAL");
+    other.exec("CREATE TABLE scores(name TEXT, points INT)");
+    other.exec("INSERT INTO scores VALUES('Money', 0)");
+    fs::copy_file(data / "other.db-wal", data / "save.db-wal");
+  }
+  int status = 0;
+  const std::string first =
+      RunZabo("--headless --frames 5 --lang English --data-dir " + data.Path().string(), status);
+  ASSERT_EQ(status, 0) << first;
+  EXPECT_NE(first.find("coins=1234"), std::string::npos) << first;
+  EXPECT_NE(first.find("[error] A file left beside your save data belonged to other data and "
+                       "would have overwritten your progress, so it was kept aside as\n" +
+                       (data / "save.db-wal.damaged-").string()),
+            std::string::npos)
+      << first;
+  const std::string next =
+      RunZabo("--headless --frames 5 --lang English --data-dir " + data.Path().string(), status);
+  EXPECT_NE(next.find("coins=1234"), std::string::npos) << next;
+  EXPECT_EQ(next.find("kept aside"), std::string::npos) << next;
+}
+
 }  // namespace
 }  // namespace zabo::test

@@ -19,32 +19,48 @@ using namespace std::chrono_literals;
 
 struct Case {
   const char* name;
-  const char* file;  // save.db or prefs.db
+  const char* file;  // the store's file, its log or its good copy
   std::function<void(const fs::path&)> make;
   const char* says;  // after the path in the log line
   std::function<bool(const fs::path&)> stillThere;
+  bool saveOpens = false;  // the save itself opens and is kept, its good copy aside
 };
+
+void MakeFifo(const fs::path& p) {
+  ASSERT_EQ(mkfifo(p.c_str(), 0600), 0);
+}
+void MakeFolder(const fs::path& p) {
+  fs::create_directory(p);
+}
+bool IsFifo(const fs::path& p) {
+  return fs::is_fifo(p);
+}
+bool IsFolder(const fs::path& p) {
+  return fs::is_directory(p);
+}
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
-      {"a FIFO as the save", "save.db",
-       [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, " is a FIFO",
-       [](const fs::path& p) { return fs::is_fifo(p); }},
-      {"a folder as the save", "save.db", [](const fs::path& p) { fs::create_directory(p); },
-       " is a folder", [](const fs::path& p) { return fs::is_directory(p); }},
+      {"a FIFO as the save", "save.db", MakeFifo, " is a FIFO", IsFifo},
+      {"a folder as the save", "save.db", MakeFolder, " is a folder", IsFolder},
       {"a link to a device as the save", "save.db",
        [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, " is a device",
        [](const fs::path& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "/dev/zero"; }},
-      {"a FIFO as the preferences", "prefs.db",
-       [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, " is a FIFO",
-       [](const fs::path& p) { return fs::is_fifo(p); }},
+      {"a FIFO as the save's log", "save.db-wal", MakeFifo, " is a FIFO", IsFifo},
+      {"a folder as the save's log", "save.db-wal", MakeFolder, " is a folder", IsFolder},
+      {"a FIFO as the save's good copy", "save.db.bak", MakeFifo, " is a FIFO", IsFifo, true},
+      {"a folder as the save's good copy", "save.db.bak", MakeFolder, " is a folder", IsFolder,
+       true},
+      {"a FIFO as the preferences", "prefs.db", MakeFifo, " is a FIFO", IsFifo},
+      {"a folder as the preferences", "prefs.db", MakeFolder, " is a folder", IsFolder},
   };
   return cases;
 }
 
-// What stands in the place of the save or the preferences and is no regular file is neither
-// opened (a FIFO would hold the start for good) nor moved aside nor written over: the run plays
-// on with its values in memory and says why in the log.
+// What stands in the place of the save or the preferences, or of the save's log or good copy, and
+// is no regular file is neither opened (a FIFO would hold the start for good) nor moved aside nor
+// written over: the run plays on and says why in the log, with its values in memory, or, when
+// only the good copy is in the way, with the save as it is.
 TEST(StoreFileKindRunTest, NoRegularFileInPlaceOfAStoreIsLeftAloneAndTheRunGoesOn) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
@@ -58,9 +74,13 @@ TEST(StoreFileKindRunTest, NoRegularFileInPlaceOfAStoreIsLeftAloneAndTheRunGoesO
     EXPECT_NE(zabo.Out().find("frames=10 "), std::string::npos) << zabo.Out();
     EXPECT_NE(zabo.Err().find(file.string() + c.says + ", not a regular file"), std::string::npos)
         << zabo.Err();
-    if (std::string(c.file) == "save.db") {
-      EXPECT_NE(zabo.Err().find("The save data could not be opened"), std::string::npos)
-          << zabo.Err();
+    const bool saveNotOpened =
+        zabo.Err().find("The save data could not be opened") != std::string::npos;
+    if (std::string(c.file).starts_with("save.db")) {
+      EXPECT_NE(saveNotOpened, c.saveOpens) << zabo.Err();
+    }
+    if (c.saveOpens) {
+      EXPECT_TRUE(fs::is_regular_file(data / "save.db"));
     }
     EXPECT_TRUE(c.stillThere(file));
     for (const auto& entry : fs::directory_iterator(data.Path()))

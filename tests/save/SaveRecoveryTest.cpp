@@ -28,8 +28,8 @@ std::string Bytes(const fs::path& file) {
 // One start of the game on a data folder: the save file opened and the game's data set up, as
 // the title does.
 struct GameStart {
-  explicit GameStart(const fs::path& file)
-      : save(std::make_shared<SaveFile>(file, Options())), engine(EngineConfig{1, 0.02f}) {
+  explicit GameStart(const fs::path& file, const SaveFile::Options& options = Options())
+      : save(std::make_shared<SaveFile>(file, options)), engine(EngineConfig{1, 0.02f}) {
     engine.ProjectContainer().BindInstance<SaveFile>(save);
     engine.RegisterScene({"Empty", nullptr, [](Engine&) {}});
     engine.LoadScene("Empty");
@@ -145,6 +145,49 @@ TEST_F(SaveRecoveryTest, ASaveHoldingNoGameDataComesBackFromItsCopy) {
     GameStart next(File());
     EXPECT_EQ(next.data->GetMoney(), 590);
     EXPECT_TRUE(next.save->TakeNotices().empty());
+  }
+}
+
+// On a disk too full for the restore the player plays on the copy's data, told that it is kept in
+// memory only; nothing is written over, and the next start with room puts the copy back.
+TEST_F(SaveRecoveryTest, ADamagedSaveOnAFullDiskComesBackAtTheNextStartWithRoom) {
+  const std::string copy = Bytes(Copy());
+  SaveFile::Options full = GameStart::Options();
+  full.beforeRestoreStep = [](int) {
+    throw fs::filesystem_error("write", std::make_error_code(std::errc::no_space_on_device));
+  };
+  for (const Damage& damage : Damages()) {
+    if (!damage.isDamage) continue;
+    SCOPED_TRACE(damage.name);
+    if (fs::exists(File())) fs::copy_file(Copy(), File(), fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::directory_iterator(folder_.Path()))
+      if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+        fs::remove(entry.path());
+    damage.apply(File());
+    const bool wasThere = fs::exists(File());
+    const std::string damaged = Bytes(File());
+    {
+      GameStart start(File(), full);
+      EXPECT_EQ(start.data->GetMoney(), 590);
+      EXPECT_EQ(start.data->GetShopLevel(), 3);
+      const auto notices = start.save->TakeNotices();
+      ASSERT_EQ(notices.size(), 1u);
+      EXPECT_EQ(notices[0].kind, Kind::NotRestored);
+      EXPECT_EQ(notices[0].fault, StoreFault::DiskFull);
+      start.data->SaveAddMoney(10);
+    }
+    EXPECT_EQ(fs::exists(File()), wasThere);
+    EXPECT_EQ(Bytes(File()), damaged);
+    EXPECT_EQ(Bytes(Copy()), copy);
+    EXPECT_EQ(DamagedFiles(), 0);
+
+    GameStart next(File());
+    EXPECT_EQ(next.data->GetMoney(), 590);
+    EXPECT_EQ(next.data->GetShopLevel(), 3);
+    const auto notices = next.save->TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, Kind::Restored);
+    EXPECT_EQ(Bytes(Copy()), copy);
   }
 }
 

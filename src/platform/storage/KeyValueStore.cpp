@@ -1,13 +1,13 @@
 #include "platform/storage/KeyValueStore.h"
 
-#include <sqlite3.h>
-
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/storage/ForeignLog.h"
 #include "platform/storage/PageStorage.h"
 #include "platform/storage/StoreFiles.h"
 #include "platform/system/OutsideFile.h"
@@ -17,51 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUpsert =
-    "INSERT INTO entries(key, value) VALUES(?, ?) "
-    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
-
-StoreFault Classify(int code) {
-  switch (code & 0xFF) {
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-      return StoreFault::Damage;
-    case SQLITE_FULL:
-      return StoreFault::DiskFull;
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN:
-    case SQLITE_AUTH:
-      return StoreFault::NoAccess;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return StoreFault::Locked;
-    case SQLITE_IOERR:
-      return StoreFault::IoError;
-    default:
-      return StoreFault::Other;
-  }
-}
-
 }  // namespace
-
-const char* ToString(StoreFault fault) {
-  switch (fault) {
-    case StoreFault::Damage:
-      return "Damage";
-    case StoreFault::DiskFull:
-      return "DiskFull";
-    case StoreFault::NoAccess:
-      return "NoAccess";
-    case StoreFault::Locked:
-      return "Locked";
-    case StoreFault::IoError:
-      return "IoError";
-    case StoreFault::Other:
-      break;
-  }
-  return "Other";
-}
 
 KeyValueStore::KeyValueStore(fs::path file, Options options)
     : file_(std::move(file)), options_(options) {
@@ -71,12 +27,7 @@ KeyValueStore::KeyValueStore(fs::path file, Options options)
 KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::Fail(const std::string& doing, const std::exception& e) const {
-  if (const auto* store = dynamic_cast<const StoreError*>(&e))
-    throw StoreError(store->Fault(), "Cannot " + doing + " " + file_.string() + ": " + e.what());
-  StoreFault fault = StoreFault::Other;
-  if (const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&e))
-    fault = Classify(sqlite->getExtendedErrorCode());
-  throw StoreError(fault, "Cannot " + doing + " " + file_.string() + ": " + e.what());
+  throw StoreError(FaultOf(e), "Cannot " + doing + " " + file_.string() + ": " + e.what());
 }
 
 void KeyValueStore::OpenChecked(bool writable, bool exclusive) {
@@ -102,6 +53,11 @@ void KeyValueStore::OpenChecked(bool writable, bool exclusive) {
       db_->exec("PRAGMA journal_mode=WAL");
       db_->exec("PRAGMA synchronous=FULL");
       db_->exec("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+      try {
+        ForeignLog::Mark(*db_);
+      } catch (const SQLite::Exception& e) {
+        Log::Info("No mark of its own given to " + file_.string() + " now: " + e.what());
+      }
     }
     SQLite::Statement probe(*db_, "SELECT key, value FROM entries LIMIT 1");
     probe.executeStep();
@@ -112,27 +68,7 @@ void KeyValueStore::OpenChecked(bool writable, bool exclusive) {
     Fail("open", e);
   }
   if (!writable) return;
-  // A table without its key cannot take an upsert; rebuilt with one, the last value of each key
-  // kept, every write works again.
-  try {
-    SQLite::Statement upsert(*db_, kUpsert);
-  } catch (const SQLite::Exception&) {
-    try {
-      SQLite::Transaction rebuild(*db_, SQLite::TransactionBehavior::IMMEDIATE);
-      db_->exec("CREATE TABLE entries_keyed(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-      db_->exec(
-          "INSERT OR REPLACE INTO entries_keyed(key, value) SELECT key, value FROM entries "
-          "WHERE key IS NOT NULL AND value IS NOT NULL ORDER BY rowid");
-      db_->exec("DROP TABLE entries");
-      db_->exec("ALTER TABLE entries_keyed RENAME TO entries");
-      rebuild.commit();
-      Log::Error("The entries table of " + file_.string() +
-                 " had no key; rebuilt with one, keeping the last value of each key.");
-    } catch (const SQLite::Exception& e) {
-      Log::Error("The entries table of " + file_.string() +
-                 " has no key and cannot be rebuilt now (" + e.what() + "); writes will fail.");
-    }
-  }
+  KeyEntries(*db_, file_);
 }
 
 void KeyValueStore::SetStraysAside() {
@@ -145,7 +81,7 @@ void KeyValueStore::SetStraysAside() {
     const fs::path stray = file_.string() + companion;
     if (!fs::exists(stray, ec)) continue;
     try {
-      const fs::path aside = LinkAside(stray, ".stray-");
+      const fs::path aside = LinkAside(stray, ".stray-", options_.hardLinks);
       fs::remove(stray);
       Log::Error(stray.string() + " was found without its database; kept aside as " +
                  aside.string() + ".");
@@ -156,16 +92,44 @@ void KeyValueStore::SetStraysAside() {
   }
 }
 
+bool KeyValueStore::SetForeignLogAside() {
+  std::error_code ec;
+  const fs::path log = file_.string() + "-wal";
+  if (!fs::exists(file_, ec) || fs::file_size(log, ec) == 0 || ec) return true;
+  std::string why;
+  if (!ForeignLog::Beside(file_, options_.soundData, why)) return true;
+  try {
+    logSetAside_ = LinkAside(log, ".damaged-", options_.hardLinks);
+    fs::remove(log);
+    fs::remove(file_.string() + "-shm", ec);
+    Log::Error("The log " + log.string() + " is not this file's own (" + why + "); kept aside as " +
+               logSetAside_.string() + ", and the file opened as it is.");
+    return true;
+  } catch (const std::exception& e) {
+    OpenInMemory(StoreError(FaultOf(e), "The log " + log.string() + " is not this file's own (" +
+                                            why + ") and cannot be set aside: " + e.what()));
+    return false;
+  }
+}
+
 void KeyValueStore::Open() {
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-  // A FIFO in the file's place would hold the open for good, a device has no end: neither is
-  // opened, nor a folder, and none is moved aside or written over.
-  if (const std::string kind = OutsideFile::KindProblem(file_); !kind.empty()) {
+  // A FIFO in the file's place, or its log's, would hold the open for good, a device has no end:
+  // none is opened, nor a folder, and none is moved aside or written over.
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::string kind = OutsideFile::KindProblem(file_.string() + suffix);
+    if (kind.empty()) continue;
     OpenInMemory(StoreError(StoreFault::NoAccess, kind));
     return;
   }
+  if (options_.keepGoodCopy) {
+    copyProblem_ = OutsideFile::KindProblem(GoodCopy());
+    if (!copyProblem_.empty())
+      Log::Error(copyProblem_ + ": it is neither read as the good copy nor written over.");
+  }
   SetStraysAside();
+  if (!SetForeignLogAside()) return;
   const bool existed = fs::exists(file_, ec);
   std::optional<StoreError> trouble;
   if (options_.readOnly) {
@@ -221,8 +185,20 @@ void KeyValueStore::Open() {
 void KeyValueStore::OpenInPlaceOfDamaged(const StoreError& damage) {
   const Restore restore = options_.keepGoodCopy ? RestoreGoodCopy() : Restore::NoCopy;
   // A copy that could not be written in place (a full disk, say) is tried again next time: the
-  // damaged file stays as it is until then.
-  if (restore == Restore::Failed || (restore == Restore::NoCopy && !MoveAside())) {
+  // damaged file stays as it is until then, and this run plays on the copy's values in memory.
+  if (restore == Restore::Failed) {
+    OpenInMemory(StoreError(restoreFault_, std::string(damage.what()) +
+                                               "; its good copy could not be put in its place"));
+    opening_ = StoreOpening::NotRestored;
+    try {
+      SQLite::Database copy(GoodCopy().string(), SQLite::OPEN_READONLY);
+      SQLite::Backup(*db_, copy).executeStep();
+    } catch (const std::exception& e) {
+      Log::Error("The good copy " + GoodCopy().string() + " cannot be read either: " + e.what());
+    }
+    return;
+  }
+  if (restore == Restore::NoCopy && !MoveAside()) {
     OpenInMemory(damage);
     return;
   }
@@ -258,7 +234,7 @@ bool KeyValueStore::MoveAside() {
   std::error_code ec;
   if (!fs::exists(file_, ec)) return true;
   try {
-    const fs::path aside = LinkAside(file_, ".damaged-");
+    const fs::path aside = LinkAside(file_, ".damaged-", options_.hardLinks);
     movedAside_ = aside;
     MoveCompanionsAside(aside);
     fs::remove(file_);
@@ -289,6 +265,8 @@ bool KeyValueStore::KeptGoodCopy() {
               "sound data to replace it with.");
     return true;
   }
+  // A FIFO or a folder in the copy's place is not the game's to write over.
+  if (!copyProblem_.empty()) return true;
   // Written under another name and renamed over the old copy, so that there always is one whole
   // copy, whenever the process dies.
   const fs::path next = GoodCopy().string() + ".tmp";
@@ -305,7 +283,7 @@ bool KeyValueStore::KeptGoodCopy() {
 
 bool KeyValueStore::GoodCopyHoldsData() const {
   std::error_code ec;
-  if (!fs::exists(GoodCopy(), ec)) return false;
+  if (!copyProblem_.empty() || !fs::exists(GoodCopy(), ec)) return false;
   try {
     SQLite::Database copy(GoodCopy().string(), SQLite::OPEN_READONLY);
     QuickCheck(copy);
@@ -318,7 +296,7 @@ bool KeyValueStore::GoodCopyHoldsData() const {
 
 std::optional<std::string> KeyValueStore::GoodCopyValue(std::string_view key) const {
   std::error_code ec;
-  if (!fs::exists(GoodCopy(), ec)) return std::nullopt;
+  if (!copyProblem_.empty() || !fs::exists(GoodCopy(), ec)) return std::nullopt;
   try {
     SQLite::Database copy(GoodCopy().string(), SQLite::OPEN_READONLY);
     SQLite::Statement query(copy, "SELECT value FROM entries WHERE key = ?");
@@ -341,23 +319,31 @@ KeyValueStore::Restore KeyValueStore::RestoreGoodCopy() {
   auto step = [&](int n) {
     if (options_.afterRestoreStep) options_.afterRestoreStep(n);
   };
+  auto before = [&](int n) {
+    if (options_.beforeRestoreStep) options_.beforeRestoreStep(n);
+  };
   std::error_code ec;
   fs::path aside;
   std::vector<fs::path> companions;
   try {
+    before(1);
     {
       SQLite::Database copy(GoodCopy().string(), SQLite::OPEN_READONLY);
       CopyDatabase(copy, next);
     }
     step(1);
     if (fs::exists(file_, ec)) {
-      aside = LinkAside(file_, ".damaged-");
+      before(2);
+      aside = LinkAside(file_, ".damaged-", options_.hardLinks);
       step(2);
+      before(3);
       companions = MoveCompanionsAside(aside);
       step(3);
     }
+    before(4);
     fs::rename(next, file_);
   } catch (const std::exception& e) {
+    restoreFault_ = FaultOf(e);
     fs::remove(next, ec);
     for (const fs::path& companion : companions)
       fs::rename(aside.string() + companion.string(), file_.string() + companion.string(), ec);
@@ -418,7 +404,7 @@ void KeyValueStore::Transaction(const std::function<Changes()>& body) {
     SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
     const Changes changes = body();
     if (!changes.empty()) {
-      SQLite::Statement upsert(*db_, kUpsert);
+      SQLite::Statement upsert(*db_, kUpsertEntry);
       SQLite::Statement remove(*db_, "DELETE FROM entries WHERE key = ?");
       for (const auto& [key, value] : changes) {
         if (value) {

@@ -40,6 +40,9 @@ enum class StoreOpening {
   StartedFresh,  // damaged: moved aside, and a new file started (no usable good copy)
   ReadOnly,      // sound, but it cannot be written: writes fail with the fault
   Unavailable,   // it could not be read: the values live in memory for this run, file untouched
+  NotRestored,   // damaged, and the good copy could not be put in its place (OpeningFault says
+                 // why): both are left as they are for the next open, and this run plays on the
+                 // copy's values in memory
 };
 
 struct KeyValueStoreOptions {
@@ -59,6 +62,11 @@ struct KeyValueStoreOptions {
   // synced under a temporary name; the damaged file linked aside; its log moved aside; the copy
   // renamed into place; the folder synced). Tests end the process there as a kill would.
   std::function<void(int)> afterRestoreStep;
+  // Called before each of the first four of those writes; a throw there stands for that write
+  // failing, as it does on a full disk.
+  std::function<void(int)> beforeRestoreStep;
+  // False: files are kept aside by whole copies, as where the file system has no hard links.
+  bool hardLinks = true;
 };
 
 // Text values under text keys in an SQLite file with one table,
@@ -71,7 +79,10 @@ struct KeyValueStoreOptions {
 // PRAGMA quick_check fails, the file has no entries table (empty, cut to nothing, another
 // program's), or, with a good copy kept, it holds no entries while the copy does or is missing
 // while the copy is there. A log ("-wal", "-shm", "-journal") without its database is set aside
-// as "<log>.stray-<time>" before opening. Reads and writes throw StoreError. Main thread only.
+// as "<log>.stray-<time>" before opening, and so is a "-wal" of another database beside it, as
+// "<file>-wal.damaged-<time>" (see ForeignLog). Neither the file, its logs nor its good copy is
+// opened, moved or written over when it is no regular file (a FIFO, a folder, a device). Reads
+// and writes throw StoreError. Main thread only.
 class KeyValueStore {
  public:
   using Options = KeyValueStoreOptions;
@@ -102,6 +113,8 @@ class KeyValueStore {
   std::optional<StoreFault> OpeningFault() const { return openingFault_; }
   // Where a damaged file was moved when this store was opened; empty when nothing was moved.
   const std::filesystem::path& MovedAside() const { return movedAside_; }
+  // Where another database's log was kept aside when this store was opened; empty when none was.
+  const std::filesystem::path& LogSetAside() const { return logSetAside_; }
   std::filesystem::path GoodCopy() const { return file_.string() + ".bak"; }
   // The text under `key` in the good copy; none when the key, the copy or its table is missing.
   std::optional<std::string> GoodCopyValue(std::string_view key) const;
@@ -111,6 +124,8 @@ class KeyValueStore {
 
   void Open();
   void SetStraysAside();
+  // False when the file is opened in memory instead, since the log could not be set aside.
+  bool SetForeignLogAside();
   void OpenChecked(bool writable, bool exclusive = false);
   void OpenInPlaceOfDamaged(const StoreError& damage);
   std::vector<std::filesystem::path> MoveCompanionsAside(const std::filesystem::path& aside);
@@ -129,6 +144,10 @@ class KeyValueStore {
   StoreOpening opening_ = StoreOpening::Opened;
   std::optional<StoreFault> openingFault_;
   std::filesystem::path movedAside_;
+  std::filesystem::path logSetAside_;
+  // Why the good copy is no regular file; empty when it is one or is not there.
+  std::string copyProblem_;
+  StoreFault restoreFault_ = StoreFault::Other;
   std::unique_ptr<SQLite::Database> db_;
   std::uint64_t commits_ = 0;
 };

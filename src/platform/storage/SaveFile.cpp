@@ -39,7 +39,13 @@ SaveFile::SaveFile(std::filesystem::path file, Options options)
     case StoreOpening::Unavailable:
       notices_.push_back({SaveNotice::Kind::NotOpened, fault, store_.MovedAside(), {}});
       break;
+    case StoreOpening::NotRestored:
+      notices_.push_back({SaveNotice::Kind::NotRestored, fault, {}, {}});
+      break;
   }
+  if (!store_.LogSetAside().empty())
+    notices_.insert(notices_.begin(),
+                    {SaveNotice::Kind::LogSetAside, StoreFault::Damage, store_.LogSetAside(), {}});
 }
 
 SaveFile::~SaveFile() {

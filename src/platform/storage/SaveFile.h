@@ -26,6 +26,11 @@ struct SaveNotice {
     Restored,       // the file was damaged; its last good copy was put in its place
     StartedFresh,   // the file was damaged and no good copy was left; a new one was started
     NotOpened,      // the file could not be read; this run's values live in memory only
+    NotRestored,    // the file was damaged and its good copy could not be put back (`fault`
+                    // says why): both are as they were, and this run plays on the copy's values
+                    // in memory only; the next start tries again
+    LogSetAside,    // another database's log beside the file was kept aside at `movedAside`; the
+                    // file is as it was
     NotWritten,     // writes fail; what changes waits in memory for a write that works
     ValueRestored,  // the value under `key` was damaged; the good copy's was put in its place
     ValueReset,     // the value under `key` was damaged and the copy had none: the initial one

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include "platform/Log.h"
+#include "platform/window/DrawnErrorBox.h"
+
 namespace zabo {
 
 bool ErrorBox::Show(const std::string& title, const std::string& text, std::string& problem) {
@@ -14,8 +17,13 @@ bool ErrorBox::Show(const std::string& title, const std::string& text, std::stri
   }
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0)
     return true;
-  problem = SDL_GetError();
-  return false;
+  // SDL tries a helper program (zenity) first, then X11's own box, which draws with the X
+  // server's core fonts: where those are missing (Xvfb, many a desktop of today) it fails in a
+  // child process and leaves the helper's error as the only word. And neither may draw the
+  // player's language. The game's own font does.
+  Log::Info(std::string("The system's message box did not show (") + SDL_GetError() +
+            "); the game draws its own.");
+  return DrawnErrorBox::Show(title, text, problem);
 }
 
 }  // namespace zabo

@@ -23,11 +23,12 @@ std::string Bytes(const fs::path& file) {
 
 // Opens the save in a child process that dies, as if killed, right after write `step` of the
 // restore; the parent waits for it.
-void StartKilledAt(const fs::path& file, int step) {
+void StartKilledAt(const fs::path& file, int step, bool hardLinks) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     SaveFile::Options options;
+    options.hardLinks = hardLinks;
     options.afterRestoreStep = [step](int done) {
       if (done == step) _exit(0);
     };
@@ -41,31 +42,34 @@ void StartKilledAt(const fs::path& file, int step) {
 }
 
 // A kill at any write of a restore leaves the damaged file or the restored one, never neither:
-// the next start shows the copy's coins, and the copy is never written over.
+// the next start shows the copy's coins, and the copy is never written over. So too where the
+// damaged file is kept aside by a whole copy, as on a file system without hard links.
 TEST(SaveRestoreKillTest, AKillAtEveryWriteOfARestoreLeavesTheCopysCoinsForTheNextStart) {
-  for (const bool missing : {false, true}) {
-    for (int step = 1; step <= 5; ++step) {
-      SCOPED_TRACE(std::string(missing ? "missing" : "damaged") + " file, killed after step " +
-                   std::to_string(step));
-      test::TempFolder folder;
-      const fs::path file = folder / SaveFile::kFileName;
-      { SaveFile(file).Save("Money", 701); }
-      { SaveFile start(file); }  // keeps the copy
-      const std::string copy = Bytes(file.string() + ".bak");
-      if (missing) {
-        fs::remove(file);
-      } else {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
-      }
-      if (missing && (step == 2 || step == 3)) continue;  // nothing to keep aside
-      StartKilledAt(file, step);
+  for (const bool hardLinks : {true, false})
+    for (const bool missing : {false, true}) {
+      for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE(std::string(hardLinks ? "" : "no hard links, ") +
+                     (missing ? "missing" : "damaged") + " file, killed after step " +
+                     std::to_string(step));
+        test::TempFolder folder;
+        const fs::path file = folder / SaveFile::kFileName;
+        { SaveFile(file).Save("Money", 701); }
+        { SaveFile start(file); }  // keeps the copy
+        const std::string copy = Bytes(file.string() + ".bak");
+        if (missing) {
+          fs::remove(file);
+        } else {
+          std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(8192, 'x');
+        }
+        if (missing && (step == 2 || step == 3)) continue;  // nothing to keep aside
+        StartKilledAt(file, step, hardLinks);
 
-      SaveFile next(file);
-      EXPECT_EQ(next.Load<int>("Money", -1), 701);
-      EXPECT_FALSE(fs::exists(file.string() + ".restoring"));
-      EXPECT_EQ(Bytes(file.string() + ".bak"), copy);
+        SaveFile next(file);
+        EXPECT_EQ(next.Load<int>("Money", -1), 701);
+        EXPECT_FALSE(fs::exists(file.string() + ".restoring"));
+        EXPECT_EQ(Bytes(file.string() + ".bak"), copy);
+      }
     }
-  }
 }
 
 // A log left beside a missing save by another database is set aside, not replayed into the copy
