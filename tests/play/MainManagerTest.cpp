@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 
 #include "app/GameConstants.h"
+#include "platform/physics/PolygonCollider.h"
 #include "platform/render/Camera.h"
 #include "play/NextBreadPresenter.h"
 #include "play/PlayFieldFixture.h"
@@ -41,14 +45,52 @@ TEST_F(MainManagerTest, HeldPieceStaysInsideTheGlassAndDropWindowIsStrict) {
     Reload();
     BreadController* held = Field().nowBreadController.Get();
     const float limit = Field().nowBreadAutoLimit;
-    // Against a wall it touches the wood without hanging through it.
-    EXPECT_NEAR(limit + held->HalfWidth(), L::kInnerHalfWidth, 1e-4);
+    // Against a wall it stops just clear of the wood.
+    EXPECT_NEAR(limit + held->HalfWidth() + MainManager::kWallClearance, L::kInnerHalfWidth, 1e-4);
     EXPECT_LE(limit, Field().nowBreadAutoBaseLimit);
     ReleaseAt(c.pointerX);
     EXPECT_NEAR(held->Object().Position().x, c.side == 0 ? c.pointerX : c.side * limit, 1e-4);
     EXPECT_EQ(Field().GetGameState(), c.drops ? GameState::DROP : GameState::MOVE);
     EXPECT_EQ(Field().ExistsBread(), c.drops);
   }
+}
+
+TEST_F(MainManagerTest, FruitsReleasedAtEitherEndFallStraightOntoTheFloor) {
+  // A fruit of each kind is taken in hand the way the game does it, pushed past the end of its
+  // path and let go there. A fruit that grazes the wall's top on the way down is kicked inward
+  // and set spinning; one that clears it lands on the floor where it was held.
+  for (int kind = 1; kind <= 11; ++kind)
+    for (const float side : {-1.0f, 1.0f}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " side " << side);
+      Reload();
+      ReleaseAt(0);
+      Field().DeleteRandomBread();  // the first drop, out of the way
+      engine_.Destroy(Field().nextBreadController->Object());
+      SceneObject& next = engine_.Instantiate(Template(kind), MainManager::kNextPosition);
+      Field().nextBreadController = Ref<BreadController>(next.GetComponent<BreadController>());
+      ASSERT_TRUE(FramesUntil([&] { return Field().GetGameState() == GameState::MOVE; }));
+      BreadController& held = *Field().nowBreadController;
+      ASSERT_EQ(held.GetRepublicNmber(), kind);
+      PointAt(side * 3);
+      ReleaseAt(side * 1.89f);
+      ASSERT_EQ(Field().GetGameState(), GameState::DROP);
+      const float heldX = side * Field().nowBreadAutoLimit;
+      EXPECT_LE(Field().nowBreadAutoLimit + held.HalfWidth(), L::kInnerHalfWidth);
+
+      const auto& body = *held.Object().GetComponent<PhysicsBody>();
+      float drift = 0, turn = 0;
+      std::string firstTouched;
+      for (int step = 0; step < 200 && firstTouched.empty(); ++step) {
+        drift = std::max(drift, std::abs(held.Object().Position().x - heldX));
+        turn = std::max(turn, std::abs(held.Object().Rotation()));
+        engine_.Frame();
+        for (PolygonCollider* other : body.TouchingColliders())
+          firstTouched = other->Object().Tag();
+      }
+      EXPECT_EQ(firstTouched, "Floor");
+      EXPECT_LT(drift, 0.01f);
+      EXPECT_LT(turn, 0.01f);  // degrees
+    }
 }
 
 TEST_F(MainManagerTest, EveryTapOverTheGlassDrops) {
