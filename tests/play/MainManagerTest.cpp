@@ -33,14 +33,16 @@ TEST_F(MainManagerTest, StartDealsTwoPiecesAndPreviewsTheSecond) {
 }
 
 TEST_F(MainManagerTest, HeldPieceStaysInsideTheGlassAndDropWindowIsStrict) {
-  // Where the held piece hangs: at the pointer (side 0), or against the wall on that side.
+  // Where the held piece hangs: at the pointer (side 0), or against the wall on that side. The
+  // pointer lives in canvas pixels, from which 1.9 comes back a float's step either side: the
+  // refused releases are a hair beyond it.
   struct Case {
     float pointerX;
     bool drops;
     int side;
   };
   for (const Case c : {Case{0.5f, true, 0}, Case{1.85f, true, 1}, Case{-1.85f, true, -1},
-                       Case{1.9f, false, 1}, Case{-1.9f, false, -1}, Case{3.0f, false, 1}}) {
+                       Case{1.9001f, false, 1}, Case{-1.9001f, false, -1}, Case{3.0f, false, 1}}) {
     SCOPED_TRACE(c.pointerX);
     Reload();
     BreadController* held = Field().nowBreadController.Get();
