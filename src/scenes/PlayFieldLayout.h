@@ -13,12 +13,12 @@ namespace zabo {
 // units of height on the 1920 pixel canvas, about 246 pixels a unit) so that the glass takes
 // nearly the whole width (87 %) and a tap near a phone's edge still drops; it is centred a
 // little above the middle of the box, so that the hold line sits under the score board and the
-// floor just above the banner.
+// floor just above the banner (about 170 pixels of the canvas's bottom).
 struct PlayFieldLayout {
   static constexpr float kCameraHalfHeight = 3.9f;
-  static constexpr float kCameraY = 0.4f;
+  static constexpr float kCameraY = 0.38f;
   static constexpr float kInnerHalfWidth = MainManager::kDropWindow;
-  static constexpr float kFloorTop = -2.69f;
+  static constexpr float kFloorTop = -2.58f;
   static constexpr float kWallTop = 2.0f;
   static constexpr float kWallThickness = 0.16f;
   static constexpr float kDeadLineBottom = 1.78f;
