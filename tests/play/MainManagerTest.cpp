@@ -102,7 +102,12 @@ TEST_F(MainManagerTest, EveryTapOverTheGlassDrops) {
   const float y = (L::kWallTop + L::kFloorTop) / 2;
   const float left = camera.WorldToScreen({-L::kInnerHalfWidth, y, 0}).x + 3;
   const float right = camera.WorldToScreen({L::kInnerHalfWidth, y, 0}).x - 3;
-  ASSERT_GT(right - left, 1080 * 0.7f);  // the box takes most of the width
+  // The glass takes nearly the whole width, so that a tap near a phone's edge still drops, and
+  // two watermelons fit in it side by side.
+  ASSERT_GE(right - left + 6, 1080 * 0.85f);
+  const float melon = 2 * Template(11).GetComponent<BreadController>()->HalfWidth();
+  EXPECT_GE(melon, 0.5f * 2 * L::kInnerHalfWidth);
+  EXPECT_LE(melon, 0.67f * 2 * L::kInnerHalfWidth);
   int drops = 0;
   Field().OnDropped.Add([&] { ++drops; });
   for (int i = 0; i < 10; ++i) {
