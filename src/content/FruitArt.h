@@ -22,7 +22,9 @@ class Resources;
 class FruitArt {
  public:
   static constexpr int kKinds = 11;
-  static constexpr float kPixelsPerUnit = 200;
+  // About as many as the play field shows on the 1920 pixel canvas, so a fruit in play is drawn
+  // from a picture of its own size.
+  static constexpr float kPixelsPerUnit = 250;
   static constexpr int kOutlineVertices = 24;
 
   static float Radius(int kind);

@@ -125,7 +125,7 @@ void MainManager::CreateNextRepublic(int inputIndex) {
 
 float MainManager::HeldPieceLimit() const {
   const float halfWidth = nowBreadController ? nowBreadController->HalfWidth() : 0;
-  return std::clamp(boxHalfWidth - halfWidth, 0.0f, nowBreadAutoBaseLimit);
+  return std::clamp(boxHalfWidth - halfWidth - kWallClearance, 0.0f, nowBreadAutoBaseLimit);
 }
 
 void MainManager::CreateNextBreadWithItem() {

@@ -43,6 +43,10 @@ class MainManager : public Component {
   static constexpr float kDropWindow = 1.9f;  // strict bound of the pointer's x for a drop
   static constexpr float kExplosionForce = 450;
   static constexpr float kExplosionRadius = 2;
+  // The physics takes two shapes as touching a little before they meet (each carries a skin of
+  // 0.01 units): a fruit held flush against the wall would graze it all the way down, and be
+  // kicked inward and set spinning at its top. Held this much further in, it falls clear.
+  static constexpr float kWallClearance = 0.03f;
 
   int masterIDNumber = 0;
   int nextRepublic = 0;
@@ -53,7 +57,7 @@ class MainManager : public Component {
   const float nowBreadAutoBaseLimit = 1.8f;
   float nowBreadAutoLimit = 1.8f;
   // Half the inner width of the box, set up in the scene: a piece in hand hangs no nearer to a
-  // wall than its own half-width, so it never shows through the wood.
+  // wall than its own half-width and the clearance, so the whole fruit stays inside the glass.
   float boxHalfWidth = kDropWindow;
   float dropTimeElapsed = 0;
   float dropTimeOut = 1.0f;

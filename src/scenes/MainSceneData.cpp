@@ -127,10 +127,6 @@ std::array<Ref<SceneObject>, 11> BuildFruitTemplates(Engine& engine) {
   for (int kind = 11; kind >= 1; --kind) {
     SceneObject& fruit = engine.CreateTemplate("Fruit " + std::to_string(kind));
     fruit.Tag(PlayTags::kRepublic);
-    // The art has radii of its own; the object's scale brings picture and collider to the size
-    // the box is made for.
-    const float scale = L::FruitRadius(kind) / FruitArt::Radius(kind);
-    fruit.LocalScale({scale, scale, 1});
     PhysicsBodyDef body;
     body.dynamic = false;  // waits where it is put until it is dropped
     body.mass = L::FruitTemplateMass(kind);
@@ -138,7 +134,8 @@ std::array<Ref<SceneObject>, 11> BuildFruitTemplates(Engine& engine) {
     body.linearDamping = 0.05f;
     fruit.AddComponent<PhysicsBody>(body);
     PolygonColliderDef collider;
-    for (Vec2 v : FruitArt::Outline(kind)) collider.outline.push_back(v * FruitArt::Radius(kind));
+    // The picture is drawn at the fruit's size in play, and the collider is its outline.
+    for (Vec2 v : FruitArt::Outline(kind)) collider.outline.push_back(v * L::FruitRadius(kind));
     collider.enabled = false;
     collider.friction = 0.45f;
     collider.restitution = 0.05f;

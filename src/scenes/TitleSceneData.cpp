@@ -28,19 +28,22 @@ namespace {
 using namespace UiFactory;
 
 // Fruits around the title, from the cherry to the watermelon, kept clear of the texts and the
-// buttons.
+// buttons. Each kind is larger than the one before, as in play, though by less (an eighth, not
+// the game's quarter), so that the cherry still shows and the watermelon still fits: a
+// picture's size is its body's width times the room its kind leaves for a stem or a leaf, and
+// the lemon, flatter than it is wide, is given a little more.
 struct ParadeSpot {
   int kind;
   Vec2 at;
   int size;
 };
-constexpr std::array<ParadeSpot, 7> kParade{{{1, {150, 240}, 130},
-                                             {3, {600, 215}, 140},
-                                             {5, {130, 890}, 180},
-                                             {7, {950, 900}, 200},
-                                             {2, {330, 920}, 110},
-                                             {4, {740, 930}, 120},
-                                             {11, {540, 1650}, 200}}};
+constexpr std::array<ParadeSpot, 7> kParade{{{1, {150, 240}, 120},
+                                             {3, {600, 215}, 123},
+                                             {5, {130, 890}, 155},
+                                             {7, {950, 900}, 198},
+                                             {2, {330, 920}, 101},
+                                             {4, {740, 930}, 146},
+                                             {11, {190, 1625}, 276}}};
 
 void FruitParade(Engine& engine, SceneObject& canvas) {
   for (const ParadeSpot& s : kParade) {

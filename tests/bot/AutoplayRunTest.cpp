@@ -11,7 +11,7 @@ namespace zabo::test {
 namespace {
 
 // The bot plays from the title: start, a mode, the game, the end screens, the reward, and back.
-// The random bot earns too little on this seed to spend any of it between the games.
+// Between the games it may buy with what it earned; the save holds the rewards less that.
 TEST(AutoplayRunTest, TwoGamesEndOnTheTitleWithBothRewardsSaved) {
   TempFolder data;
   int status = 0;
@@ -32,8 +32,14 @@ TEST(AutoplayRunTest, TwoGamesEndOnTheTitleWithBothRewardsSaved) {
   EXPECT_EQ(rewards, 2) << output;
   EXPECT_GT(sum, 0);
 
+  const std::regex bought("Bought product [0-9]+ for ([0-9]+) coins");
+  int spent = 0;
+  for (auto it = std::sregex_iterator(output.begin(), output.end(), bought);
+       it != std::sregex_iterator(); ++it)
+    spent += std::stoi((*it)[1].str());
+
   const SaveFile save(data.Path() / SaveFile::kFileName);
-  EXPECT_EQ(save.Load<int>("Money"), sum);
+  EXPECT_EQ(save.Load<int>("Money"), sum - spent);
 }
 
 // Started inside the play scene, the bot plays that one game through and the run ends on the

@@ -11,12 +11,13 @@ using L = PlayFieldLayout;
 
 class PiecesTest : public PlayFieldTest {
  protected:
-  // Two pieces of a kind side by side on the floor, just touching.
+  // Two pieces of a kind side by side on the floor, just touching (by their width: some kinds
+  // are wider than tall, others taller than wide).
   std::pair<BreadController*, BreadController*> Pair(int kind, float centreX = 0) {
-    const float r = L::FruitRadius(kind);
-    const float y = L::kFloorTop + r + 0.01f;
-    BreadController& a = Spawn(kind, {centreX - r * 0.98f, y, 0});
-    BreadController& b = Spawn(kind, {centreX + r * 0.98f, y, 0});
+    const float half = Template(kind).GetComponent<BreadController>()->HalfWidth();
+    const float y = L::kFloorTop + L::FruitRadius(kind) + 0.01f;
+    BreadController& a = Spawn(kind, {centreX - half * 0.98f, y, 0});
+    BreadController& b = Spawn(kind, {centreX + half * 0.98f, y, 0});
     return {&a, &b};
   }
 };

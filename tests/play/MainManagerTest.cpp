@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 
 #include "app/GameConstants.h"
+#include "platform/physics/PolygonCollider.h"
 #include "platform/render/Camera.h"
 #include "play/NextBreadPresenter.h"
 #include "play/PlayFieldFixture.h"
@@ -29,26 +33,66 @@ TEST_F(MainManagerTest, StartDealsTwoPiecesAndPreviewsTheSecond) {
 }
 
 TEST_F(MainManagerTest, HeldPieceStaysInsideTheGlassAndDropWindowIsStrict) {
-  // Where the held piece hangs: at the pointer (side 0), or against the wall on that side.
+  // Where the held piece hangs: at the pointer (side 0), or against the wall on that side. The
+  // pointer lives in canvas pixels, from which 1.9 comes back a float's step either side: the
+  // refused releases are a hair beyond it.
   struct Case {
     float pointerX;
     bool drops;
     int side;
   };
   for (const Case c : {Case{0.5f, true, 0}, Case{1.85f, true, 1}, Case{-1.85f, true, -1},
-                       Case{1.9f, false, 1}, Case{-1.9f, false, -1}, Case{3.0f, false, 1}}) {
+                       Case{1.9001f, false, 1}, Case{-1.9001f, false, -1}, Case{3.0f, false, 1}}) {
     SCOPED_TRACE(c.pointerX);
     Reload();
     BreadController* held = Field().nowBreadController.Get();
     const float limit = Field().nowBreadAutoLimit;
-    // Against a wall it touches the wood without hanging through it.
-    EXPECT_NEAR(limit + held->HalfWidth(), L::kInnerHalfWidth, 1e-4);
+    // Against a wall it stops just clear of the wood.
+    EXPECT_NEAR(limit + held->HalfWidth() + MainManager::kWallClearance, L::kInnerHalfWidth, 1e-4);
     EXPECT_LE(limit, Field().nowBreadAutoBaseLimit);
     ReleaseAt(c.pointerX);
     EXPECT_NEAR(held->Object().Position().x, c.side == 0 ? c.pointerX : c.side * limit, 1e-4);
     EXPECT_EQ(Field().GetGameState(), c.drops ? GameState::DROP : GameState::MOVE);
     EXPECT_EQ(Field().ExistsBread(), c.drops);
   }
+}
+
+TEST_F(MainManagerTest, FruitsReleasedAtEitherEndFallStraightOntoTheFloor) {
+  // A fruit of each kind is taken in hand the way the game does it, pushed past the end of its
+  // path and let go there. A fruit that grazes the wall's top on the way down is kicked inward
+  // and set spinning; one that clears it lands on the floor where it was held.
+  for (int kind = 1; kind <= 11; ++kind)
+    for (const float side : {-1.0f, 1.0f}) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " side " << side);
+      Reload();
+      ReleaseAt(0);
+      Field().DeleteRandomBread();  // the first drop, out of the way
+      engine_.Destroy(Field().nextBreadController->Object());
+      SceneObject& next = engine_.Instantiate(Template(kind), MainManager::kNextPosition);
+      Field().nextBreadController = Ref<BreadController>(next.GetComponent<BreadController>());
+      ASSERT_TRUE(FramesUntil([&] { return Field().GetGameState() == GameState::MOVE; }));
+      BreadController& held = *Field().nowBreadController;
+      ASSERT_EQ(held.GetRepublicNmber(), kind);
+      PointAt(side * 3);
+      ReleaseAt(side * 1.89f);
+      ASSERT_EQ(Field().GetGameState(), GameState::DROP);
+      const float heldX = side * Field().nowBreadAutoLimit;
+      EXPECT_LE(Field().nowBreadAutoLimit + held.HalfWidth(), L::kInnerHalfWidth);
+
+      const auto& body = *held.Object().GetComponent<PhysicsBody>();
+      float drift = 0, turn = 0;
+      std::string firstTouched;
+      for (int step = 0; step < 200 && firstTouched.empty(); ++step) {
+        drift = std::max(drift, std::abs(held.Object().Position().x - heldX));
+        turn = std::max(turn, std::abs(held.Object().Rotation()));
+        engine_.Frame();
+        for (PolygonCollider* other : body.TouchingColliders())
+          firstTouched = other->Object().Tag();
+      }
+      EXPECT_EQ(firstTouched, "Floor");
+      EXPECT_LT(drift, 0.01f);
+      EXPECT_LT(turn, 0.01f);  // degrees
+    }
 }
 
 TEST_F(MainManagerTest, EveryTapOverTheGlassDrops) {
@@ -58,7 +102,12 @@ TEST_F(MainManagerTest, EveryTapOverTheGlassDrops) {
   const float y = (L::kWallTop + L::kFloorTop) / 2;
   const float left = camera.WorldToScreen({-L::kInnerHalfWidth, y, 0}).x + 3;
   const float right = camera.WorldToScreen({L::kInnerHalfWidth, y, 0}).x - 3;
-  ASSERT_GT(right - left, 1080 * 0.7f);  // the box takes most of the width
+  // The glass takes nearly the whole width, so that a tap near a phone's edge still drops, and
+  // two watermelons fit in it side by side.
+  ASSERT_GE(right - left + 6, 1080 * 0.85f);
+  const float melon = 2 * Template(11).GetComponent<BreadController>()->HalfWidth();
+  EXPECT_GE(melon, 0.5f * 2 * L::kInnerHalfWidth);
+  EXPECT_LE(melon, 0.67f * 2 * L::kInnerHalfWidth);
   int drops = 0;
   Field().OnDropped.Add([&] { ++drops; });
   for (int i = 0; i < 10; ++i) {
