@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The page in a browser: builds it, serves it on 127.0.0.1 and has headless Chromium play it as a
-# phone would hold it. The bot plays one game twice with one seed (each in a fresh profile): both
-# must end on the title with the same summary line, with no error in the console. Then the page
-# is opened again in the first profile, whose coins must still be there. Then, as a phone's
-# browser has it, the sound is muted until a tap, and a hidden tab stops the game's time and
-# sound until it is shown again; meanwhile the title fetches its house ad from a stand-in for the
-# service. The reward of a game survives the tab closed and the browser killed at once, and two
-# tabs take turns (scripts/web-saves.js). Bounded in time; the screenshots land in
-# build/web/check/.
+# phone would hold it. The bot plays one game twice with one seed (each in a fresh profile, once
+# drawn and once not): both must end on the title with the same summary line, with no error in
+# the console. Then the page is opened again in the first profile, whose coins must still be
+# there. The reward of a game survives the tab closed and the browser killed at once, and two
+# tabs take turns (scripts/web-saves.js). Then, as a phone's browser has it, the sound is muted
+# until a tap, and a hidden tab stops the game's time and sound until it is shown again;
+# meanwhile the title fetches its house ad from a stand-in for the service. Bounded in time; the
+# screenshots land in build/web/check/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh >/dev/null
@@ -45,8 +45,12 @@ game="?autoplay&games=1&seed=5&dt=0.0166667&fast"
 browse() { timeout 240 node scripts/web-browser.js "$@" --scale 1 --timeout 200; }
 summary() { grep -m1 '^console.log: frames=' "$1" | sed 's/^console.log: //'; }
 
+# The second run draws nothing (the game's --headless): drawing must not change the game, and
+# the software WebGL's thousands of frames are the test's most costly part.
 for run in 1 2; do
-  browse "$page$game" --profile "$out/profile$run" --wait-for '^Data saved' \
+  drawn=""
+  ((run == 2)) && drawn="&headless"
+  browse "$page$game$drawn" --profile "$out/profile$run" --wait-for '^Data saved' \
     --screenshot "$out/run$run.png" >"$out/run$run.log" 2>&1 ||
     { tail -20 "$out/run$run.log" >&2; echo "web-test: run $run failed" >&2; exit 1; }
 done
