@@ -257,7 +257,7 @@ void Build(Engine& engine, const ItemMaster& catalogue) {
     if (retryRef) retryRef->OnClick();
   });
 
-  BuildSoundManagers(engine, SoundNames::kMainTheme);
+  BuildSoundManagers(engine, SoundNames::kPlayTheme);
   ConnectPlaySounds(manager);
 
   SceneObject& guide = engine.CreateObject("Drop Guide");
