@@ -37,7 +37,7 @@ void BuildSoundManagers(Engine& engine, const std::string& bgmName);
 void ConnectPlaySounds(MainManager& field);
 // The game-over sound as the finish panel opens; the result jingle as the result screen opens,
 // with the play tune again when an interstitial had stopped it; the coin jingle as a reward of
-// coins is paid.
+// coins is paid. The result screen is the one `finish` links to, so link it first.
 void ConnectGameEndSounds(GameFinishPresenter& finish, RewardDialogPresenter& reward);
 
 struct VolumeSliders {
