@@ -37,8 +37,12 @@ PresentationContent GameContent::ForPresentation() {
   content.registerResources = &RegisterContent;
   content.readAhead = &FruitArt::Prepare;
   content.musicToCompose = []() -> std::function<void()> {
-    if (!GameSounds::MainTheme()->File().empty()) return nullptr;
-    return [] { GameSounds::MainTheme()->Samples(); };
+    if (!GameSounds::MainTheme()->File().empty() && !GameSounds::PlayTheme()->File().empty())
+      return nullptr;
+    return [] {
+      for (const auto& tune : GameSounds::Tunes())
+        if (tune->File().empty()) tune->Samples();
+    };
   };
   content.adLook = &AdLook;
   return content;

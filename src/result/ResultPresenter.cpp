@@ -40,6 +40,7 @@ void ResultPresenter::Open() {
   if (_view && _view->ScoreText()) _view->ScoreText()->Value(std::to_string(score));
   if (_view && _view->BestScoreText()) _view->BestScoreText()->Value(std::to_string(best));
   Reopen();
+  OnOpened.Raise();
 }
 
 void ResultPresenter::ShowNewBest(bool newBest) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 
 namespace zabo {
@@ -19,6 +20,9 @@ class ResultPresenter : public Component {
   Ref<ResultView> _view;
   Ref<MainManager> _mainManager;
   Ref<RewardDialogPresenter> _rewardDialogPresenter;
+
+  // Raised each time Open() shows the screen for a finished game (not on Reopen).
+  Event<> OnOpened;
 
   void Open();
   void Reopen();

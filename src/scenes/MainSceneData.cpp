@@ -255,7 +255,7 @@ void Build(Engine& engine, const ItemMaster& catalogue) {
   });
   PutAwayAtGameEnd(finish, {&hud.retry->Object(), &itemControls, debugControls});
 
-  BuildSoundManagers(engine, SoundNames::kMainTheme);
+  BuildSoundManagers(engine, SoundNames::kPlayTheme);
   ConnectPlaySounds(manager);
 
   SceneObject& guide = engine.CreateObject("Drop Guide");

@@ -1,7 +1,9 @@
 #include "scenes/SoundSceneParts.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "app/GameConstants.h"
 #include "audio/AudioManager.h"
 #include "audio/SceneMusic.h"
 #include "audio/SoundManager.h"
@@ -14,11 +16,11 @@
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
-#include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "play/MainManager.h"
 #include "result/GameFinishPresenter.h"
+#include "result/ResultPresenter.h"
 #include "result/RewardDialogPresenter.h"
 
 namespace zabo {
@@ -41,10 +43,10 @@ std::shared_ptr<AudioClip> Effect(Resources& resources, const char* name) {
 
 void PlaceSoundManager(Engine& engine, Resources& resources) {
   auto& manager = engine.CreateObject("SoundManager").AddComponent<SoundManager>();
-  manager.BGMList = {resources.Load<AudioClip>("Audio/BGM/MainTheme")};
-  using namespace SoundNames;
-  for (const char* name : {kDrop, kMerge, kClick, kRefuse, kGameOver, kCoin})
-    manager.SEList.push_back(Effect(resources, name));
+  for (const char* tune : {SoundNames::kMainTheme, SoundNames::kPlayTheme})
+    manager.BGMList.push_back(resources.Load<AudioClip>(std::string("Audio/BGM/") + tune));
+  for (const auto& clip : GameSounds::Effects())
+    manager.SEList.push_back(Effect(resources, clip->Name().c_str()));
   manager.MaxSE = 10;
   manager.buttonClickSE = SoundNames::kClick;
   manager.audioMixerBgmGroup = resources.Load<AudioMixerGroup>(kBgmGroup);
@@ -61,11 +63,11 @@ void PlaceAudioManager(Engine& engine, Resources& resources) {
   // One source per channel, in the order of AudioNo.
   object.AddComponent<AudioSource>(resources.Load<AudioClip>("Audio/BGM/MainTheme"), 1.0f, true);
   object.AddComponent<AudioSource>(Effect(resources, SoundNames::kDrop));
-  object.AddComponent<AudioSource>(Effect(resources, SoundNames::kMerge));
+  object.AddComponent<AudioSource>(Effect(resources, SoundNames::Merge(1).c_str()));
   object.AddComponent<AudioManager>();
 }
 
-void PlaySE(const char* name) {
+void PlaySE(const std::string& name) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(name, false);
 }
 
@@ -112,12 +114,12 @@ Slider& SliderRow(Engine& engine, SceneObject& parent, const std::string& name, 
 
 }  // namespace
 
+std::string SoundNames::Merge(int kind) {
+  return GameSounds::MergeName(std::min(kind + 1, GameConstants::MaxBreadNumber));
+}
+
 void BuildSoundManagers(Engine& engine, const std::string& bgmName) {
   Resources& resources = SoundResources(engine);
-  // The run's first sound parts: the player's levels come back before the mixer groups, the
-  // channels and the sliders are set to them.
-  if (!engine.FindObjectOfType<AudioManager>())
-    AudioManager::RestoreLevels(engine.ProjectContainer().TryResolve<Preferences>());
   if (!engine.FindObjectOfType<SoundManager>()) PlaceSoundManager(engine, resources);
   if (!engine.FindObjectOfType<AudioManager>()) PlaceAudioManager(engine, resources);
   engine.CreateObject("Scene Music").AddComponent<SceneMusic>(bgmName);
@@ -125,11 +127,19 @@ void BuildSoundManagers(Engine& engine, const std::string& bgmName) {
 
 void ConnectPlaySounds(MainManager& field) {
   field.OnDropped.Add([] { PlaySE(SoundNames::kDrop); });
-  field.OnMerged.Add([](int) { PlaySE(SoundNames::kMerge); });
+  field.OnMerged.Add([](int kind) { PlaySE(SoundNames::Merge(kind)); });
 }
 
 void ConnectGameEndSounds(GameFinishPresenter& finish, RewardDialogPresenter& reward) {
   finish.OnOpened.Add([] { PlaySE(SoundNames::kGameOver); });
+  if (ResultPresenter* result = finish._resultPresenter.Get())
+    result->OnOpened.Add([] {
+      PlaySE(SoundNames::kResult);
+      // The finish panel stops the music for an interstitial; the tune already playing (no ad
+      // was shown) goes on undisturbed.
+      if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayBGM(SoundNames::kPlayTheme, true);
+    });
   reward.OnPaid.Add([](int coins) {
     if (coins > 0) PlaySE(SoundNames::kCoin);
   });

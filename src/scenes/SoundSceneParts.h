@@ -15,12 +15,16 @@ class Slider;
 // The names the SoundManager knows the game's clips by.
 namespace SoundNames {
 inline constexpr const char* kMainTheme = "MainTheme";
+inline constexpr const char* kPlayTheme = "PlayTheme";
 inline constexpr const char* kDrop = "Drop";
-inline constexpr const char* kMerge = "Merge";
 inline constexpr const char* kClick = "Click";
 inline constexpr const char* kRefuse = "Refuse";
 inline constexpr const char* kGameOver = "GameOver";
 inline constexpr const char* kCoin = "Coin";
+inline constexpr const char* kResult = "Result";
+// The chime of a merge of two pieces of `kind`: one a kind higher in pitch than the last, and
+// the watermelon's celebration for a merge that makes one (or two that meet).
+std::string Merge(int kind);
 }  // namespace SoundNames
 
 // For the scene data of every screen with music (the title and the play scene): places the
@@ -33,7 +37,9 @@ void BuildSoundManagers(Engine& engine, const std::string& bgmName);
 
 // The drop sound at each accepted drop and the merge sound at each merge of `field`.
 void ConnectPlaySounds(MainManager& field);
-// The game-over sound as the finish panel opens, the coin sound as a reward of coins is paid.
+// The game-over sound as the finish panel opens; the result jingle as the result screen opens,
+// with the play tune again when an interstitial had stopped it; the coin jingle as a reward of
+// coins is paid. The result screen is the one `finish` links to, so link it first.
 void ConnectGameEndSounds(GameFinishPresenter& finish, RewardDialogPresenter& reward);
 
 struct VolumeSliders {

@@ -49,13 +49,13 @@ TEST(BakedFileRunTest, DamagedBakedArtAndClipsAreLoggedAndMadeAnew) {
   const std::vector<Case> cases = {
       {"a tune one sample a second",
        [](const fs::path& b) {
-         Write(b / "MainTheme.wav", OneSampleASecond(Slurp(b / "MainTheme.wav")));
+         Write(b / "PlayTheme.wav", OneSampleASecond(Slurp(b / "PlayTheme.wav")));
        },
-       "MainTheme.wav has a format chunk that cannot be played"},
-      {"a tune of noise", [](const fs::path& b) { Write(b / "MainTheme.wav", "RIFX noise"); },
-       "MainTheme.wav is not a WAV file"},
-      {"a tune cut short", [](const fs::path& b) { fs::resize_file(b / "MainTheme.wav", 100000); },
-       "MainTheme.wav is cut short"},
+       "PlayTheme.wav has a format chunk that cannot be played"},
+      {"a tune of noise", [](const fs::path& b) { Write(b / "PlayTheme.wav", "RIFX noise"); },
+       "PlayTheme.wav is not a WAV file"},
+      {"a tune cut short", [](const fs::path& b) { fs::resize_file(b / "PlayTheme.wav", 100000); },
+       "PlayTheme.wav is cut short"},
       {"a clip that is empty", [](const fs::path& b) { Write(b / "Drop.wav", ""); },
        "Drop.wav is not a WAV file"},
       {"a huge fruit",

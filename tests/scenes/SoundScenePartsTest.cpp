@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "ads/AdMobInterstitial.h"
 #include "audio/AudioManager.h"
 #include "audio/SoundManager.h"
+#include "content/GameSounds.h"
 #include "content/UiFactory.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
@@ -16,6 +18,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "play/PlayFieldFixture.h"
+#include "result/GameFinishPresenter.h"
+#include "result/GameFinishView.h"
+#include "result/ResultPresenter.h"
 #include "result/RewardDialogPresenter.h"
 #include "scenes/PlayFieldLayout.h"
 
@@ -77,35 +82,46 @@ class SoundScenesTest : public PlayFieldTest {
   VolumeSliders sliders_;
 };
 
-TEST_F(SoundScenesTest, OneTuneGoesOnAcrossTitleAndPlayVisits) {
+TEST_F(SoundScenesTest, EachScreenHasItsTuneAndAReturnVisitDoesNotRestartIt) {
   float last = -1;
-  for (const char* scene : {"Title", "Title", "Play", "Title", "Play", "Play", "Title"}) {
+  std::string before;
+  for (const char* scene : {"Title", "Title", "Play", "Play", "Title", "Play"}) {
     SCOPED_TRACE(scene);
     Go(scene);
     Frames(5);
     EXPECT_EQ(engine_.FindObjectsOfType<SoundManager>().size(), 1u);
     EXPECT_EQ(engine_.FindObjectsOfType<AudioManager>().size(), 1u);
-    const auto music = Playing(SoundNames::kMainTheme);
+    const std::string tune =
+        scene == std::string("Play") ? SoundNames::kPlayTheme : SoundNames::kMainTheme;
+    const auto music = Playing(tune);
     ASSERT_EQ(music.size(), 1u);
     EXPECT_EQ(music[0], SoundManager::Instance()->BgmSource());
-    EXPECT_GT(music[0]->Time(), last);  // never restarted
+    if (tune == before) {
+      EXPECT_GT(music[0]->Time(), last);  // a restart would be heard
+    }
     last = music[0]->Time();
+    before = tune;
   }
   EXPECT_EQ(Complaints(), 0);
 }
 
-TEST_F(SoundScenesTest, DropsAndMergesAreHeard) {
+TEST_F(SoundScenesTest, EachMergeRingsTheChimeOfTheKindItMakes) {
   Go("Play");
   ReleaseAt(0);
   EXPECT_EQ(Playing(SoundNames::kDrop).size(), 1u);
-  EXPECT_TRUE(Playing(SoundNames::kMerge).empty());
-
-  const float r = PlayFieldLayout::FruitRadius(1), y = PlayFieldLayout::kFloorTop + r + 0.01f;
-  Spawn(1, {-1 - r * 0.98f, y, 0});
-  Spawn(1, {-1 + r * 0.98f, y, 0});
-  Frames(3);
-  ASSERT_EQ(PiecesOfKind(2), 1);
-  EXPECT_EQ(Playing(SoundNames::kMerge).size(), 1u);
+  // Two pieces of `kind` side by side on the floor merge at once.
+  for (const auto& [kind, clip] :
+       {std::pair{1, "Merge2"}, std::pair{6, "Merge7"}, std::pair{10, "Watermelon"}}) {
+    SCOPED_TRACE(kind);
+    Go("Play");
+    const float r = PlayFieldLayout::FruitRadius(kind), y = PlayFieldLayout::kFloorTop + r + 0.01f;
+    Spawn(kind, {-r * 0.98f, y, 0});
+    Spawn(kind, {r * 0.98f, y, 0});
+    Frames(3);
+    ASSERT_EQ(PiecesOfKind(kind), 0);
+    EXPECT_EQ(Playing(clip).size(), 1u);
+    EXPECT_EQ(SoundNames::Merge(kind), clip);
+  }
   EXPECT_EQ(Complaints(), 0);
 }
 
@@ -130,6 +146,52 @@ TEST_F(SoundScenesTest, ButtonsTheGameEndAndPaidCoinsAreHeard) {
   reward.Open();
   EXPECT_EQ(Playing(SoundNames::kCoin).size(), 1u);
   EXPECT_EQ(Complaints(), 0);
+}
+
+TEST_F(SoundScenesTest, TheResultJingleRingsOnceAndTheMusicIsBackAfterTheInterstitial) {
+  Go("Play");
+  ASSERT_TRUE(
+      FramesUntil([&] { return engine_.FindObjectOfType<AdMobInterstitial>()->IsLoaded(); }));
+  SoundManager& sound = *SoundManager::Instance();
+  Field().AddScore(10);
+  Field().SetGameState(GameState::GAMEOVER);
+  engine_.Frame();
+  engine_.FindObjectOfType<GameFinishPresenter>()->_view->OkButton()->OnClick().Raise();
+  ASSERT_TRUE(ads_->CurrentOverlay().has_value());
+  Frames(3);
+  EXPECT_FALSE(sound.BgmSource()->IsPlaying());  // silent under the ad
+  EXPECT_TRUE(Playing(SoundNames::kResult).empty());
+
+  ads_->CloseOverlay();
+  auto& result = *engine_.FindObjectOfType<ResultPresenter>();
+  ASSERT_TRUE(FramesUntil([&] { return result.IsShow(); }));
+  EXPECT_EQ(Playing(SoundNames::kResult).size(), 1u);
+  const auto music = Playing(SoundNames::kPlayTheme);
+  ASSERT_EQ(music.size(), 1u);
+  EXPECT_EQ(music[0], sound.BgmSource());
+
+  // The watch board and back show the same screen again: no second jingle.
+  Frames(static_cast<int>(GameSounds::Result()->Length() / kFrame) + 2);
+  ASSERT_TRUE(Playing(SoundNames::kResult).empty());
+  result.ShowWatchBoard();
+  result.Reopen();
+  engine_.Frame();
+  EXPECT_TRUE(Playing(SoundNames::kResult).empty());
+  EXPECT_EQ(Complaints(), 0);
+}
+
+TEST_F(SoundScenesTest, WithoutAnAdTheResultKeepsTheTuneThatPlays) {
+  ads_->SetMode(AdFillMode::NoFill);
+  Go("Play");
+  Frames(20);
+  const float before = SoundManager::Instance()->BgmSource()->Time();
+  Field().SetGameState(GameState::GAMEOVER);
+  engine_.Frame();
+  engine_.FindObjectOfType<GameFinishPresenter>()->_view->OkButton()->OnClick().Raise();
+  engine_.Frame();
+  ASSERT_TRUE(engine_.FindObjectOfType<ResultPresenter>()->IsShow());
+  EXPECT_EQ(Playing(SoundNames::kResult).size(), 1u);
+  EXPECT_GT(SoundManager::Instance()->BgmSource()->Time(), before);
 }
 
 TEST_F(SoundScenesTest, SlidersShowTheLevelsAndSetWhatIsHeard) {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "content/GameSounds.h"
 #include "helpers/TempFolder.h"
 #include "helpers/WavBytes.h"
 #include "platform/Log.h"
@@ -189,40 +188,6 @@ TEST(AudioDeviceTest, ALongSoundWithAFileIsStreamedAndADamagedFileIsPlayedWhole)
   EXPECT_TRUE(device.IsPlaying(whole));
   EXPECT_EQ(log.Count(LogLevel::Warning, "The sound file is not used"), 1);
   device.Close();
-}
-
-TEST(GameSoundsTest, EffectsAreShortAndTheTuneLoopsWithoutASeam) {
-  EXPECT_LT(GameSounds::Drop()->Length(), 0.5f);
-  EXPECT_LT(GameSounds::Merge()->Length(), 1.0f);
-  EXPECT_LT(GameSounds::Click()->Length(), 0.2f);
-
-  const auto theme = GameSounds::MainTheme();
-  EXPECT_EQ(theme->Channels(), 2);
-  EXPECT_NEAR(theme->Length(), 16, 0.01f);
-  const auto& s = theme->Samples();
-  const int frames = theme->Frames();
-  // The step from the last frame back to the first is no bigger than steps inside the tune.
-  float largest = 0;
-  for (int i = 0; i + 1 < frames; ++i)
-    for (int c = 0; c < 2; ++c)
-      largest = std::max(largest, std::abs(s[(i + 1) * 2 + c] - s[i * 2 + c]));
-  for (int c = 0; c < 2; ++c) EXPECT_LE(std::abs(s[c] - s[(frames - 1) * 2 + c]), largest);
-  const float peak = *std::max_element(s.begin(), s.end(),
-                                       [](float a, float b) { return std::abs(a) < std::abs(b); });
-  EXPECT_GT(std::abs(peak), 0.3f);
-  EXPECT_LE(std::abs(peak), 1.0f);
-}
-
-TEST(GameSoundsTest, LengthsAreKnownBeforeSynthesisAndMatchTheSamples) {
-  for (const auto& clip :
-       {GameSounds::Drop(), GameSounds::Merge(), GameSounds::Click(), GameSounds::Refuse(),
-        GameSounds::GameOver(), GameSounds::Coin(), GameSounds::MainTheme()}) {
-    SCOPED_TRACE(clip->Name());
-    const int frames = clip->Frames();
-    EXPECT_GT(frames, 0);
-    EXPECT_EQ(clip->Samples().size(), static_cast<std::size_t>(frames) * clip->Channels());
-    EXPECT_TRUE(clip->Made());
-  }
 }
 
 }  // namespace
