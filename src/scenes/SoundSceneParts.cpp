@@ -16,6 +16,7 @@
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "play/MainManager.h"
@@ -120,6 +121,10 @@ std::string SoundNames::Merge(int kind) {
 
 void BuildSoundManagers(Engine& engine, const std::string& bgmName) {
   Resources& resources = SoundResources(engine);
+  // The run's first sound parts: the player's levels come back before the mixer groups, the
+  // channels and the sliders are set to them.
+  if (!engine.FindObjectOfType<AudioManager>())
+    AudioManager::RestoreLevels(engine.ProjectContainer().TryResolve<Preferences>());
   if (!engine.FindObjectOfType<SoundManager>()) PlaceSoundManager(engine, resources);
   if (!engine.FindObjectOfType<AudioManager>()) PlaceAudioManager(engine, resources);
   engine.CreateObject("Scene Music").AddComponent<SceneMusic>(bgmName);

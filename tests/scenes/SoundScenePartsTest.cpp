@@ -109,14 +109,15 @@ TEST_F(SoundScenesTest, EachMergeRingsTheChimeOfTheKindItMakes) {
   Go("Play");
   ReleaseAt(0);
   EXPECT_EQ(Playing(SoundNames::kDrop).size(), 1u);
-  // Two pieces of `kind` side by side on the floor merge at once.
+  // Two pieces of `kind` side by side on the floor, overlapping (some kinds are narrower than
+  // their radius), merge at once.
   for (const auto& [kind, clip] :
        {std::pair{1, "Merge2"}, std::pair{6, "Merge7"}, std::pair{10, "Watermelon"}}) {
     SCOPED_TRACE(kind);
     Go("Play");
     const float r = PlayFieldLayout::FruitRadius(kind), y = PlayFieldLayout::kFloorTop + r + 0.01f;
-    Spawn(kind, {-r * 0.98f, y, 0});
-    Spawn(kind, {r * 0.98f, y, 0});
+    Spawn(kind, {-r * 0.7f, y, 0});
+    Spawn(kind, {r * 0.7f, y, 0});
     Frames(3);
     ASSERT_EQ(PiecesOfKind(kind), 0);
     EXPECT_EQ(Playing(clip).size(), 1u);
