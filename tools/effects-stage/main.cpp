@@ -1,0 +1,110 @@
+// Opens the play scene in a window and makes merges happen on a timetable: two fruits of one
+// kind are put side by side in the box at the given second, and a line "merge KIND at SECONDS"
+// is printed when they are. The run ends a few seconds after the last one.
+//
+//   effects-stage DATA_DIR [SECONDS:KIND ...]      (default: 1:3 3.5:9 6.5:10)
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "platform/Presentation.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/system/PlatformServices.h"
+#include "platform/ui/FontLibrary.h"
+#include "play/BreadController.h"
+#include "play/FieldBox.h"
+#include "play/MainManager.h"
+#include "run/GameSetup.h"
+#include "scenes/MainSceneData.h"
+
+namespace {
+
+using namespace zabo;
+
+struct Cue {
+  float seconds;
+  int kind;
+};
+
+class MergeTimetable : public Component {
+  ZABO_COMPONENT(MergeTimetable)
+ public:
+  std::vector<Cue> cues;
+  float endAfter = 3;
+
+ protected:
+  void OnUpdate() override {
+    clock_ += GetEngine().GetTime().unscaledDeltaTime;
+    while (next_ < cues.size() && clock_ >= cues[next_].seconds) Stage(cues[next_++]);
+    if (next_ == cues.size() && clock_ >= cues.back().seconds + endAfter) GetEngine().Quit();
+  }
+
+ private:
+  void Stage(const Cue& cue) {
+    auto* field = GetEngine().FindObjectOfType<MainManager>();
+    if (!field || field->republicControllerTemplates.empty()) return;
+    Ref<SceneObject> tmpl = field->republicControllerTemplates.front();
+    for (int k = 1; k < cue.kind && tmpl; ++k)
+      tmpl = tmpl->GetComponent<BreadController>()->nextBreadController;
+    if (!tmpl) return;
+    const auto box = FieldBox::Interior(GetEngine());
+    const float centre = box ? box->x + box->w / 2 : 0;
+    const float reach = tmpl->GetComponent<BreadController>()->HalfWidth();
+    // Low in the box, overlapping a little, so that they touch at once.
+    const float y = box ? box->y + 0.6f + 1.2f * reach : 0;
+    for (float side : {-1.0f, 1.0f}) {
+      SceneObject& copy = GetEngine().Instantiate(*tmpl, {centre + side * 0.9f * reach, y, 0});
+      copy.GetComponent<BreadController>()->SetRepublicInit();
+    }
+    std::cout << "merge " << cue.kind << " at " << clock_ << std::endl;
+  }
+
+  float clock_ = 0;
+  std::size_t next_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: effects-stage DATA_DIR [SECONDS:KIND ...]\n";
+    return 2;
+  }
+  std::vector<Cue> cues;
+  for (int i = 2; i < argc; ++i) {
+    const std::string cue = argv[i];
+    const auto colon = cue.find(':');
+    if (colon == std::string::npos) return 2;
+    cues.push_back({std::stof(cue.substr(0, colon)), std::stoi(cue.substr(colon + 1))});
+  }
+  if (cues.empty()) cues = {{1, 3}, {3.5f, 9}, {6.5f, 10}};
+
+  DataFolder::Override(argv[1]);
+  FontLibrary::Shared().OpenAhead();
+  Engine engine(EngineConfig{});
+  PlatformOptions platform;
+  platform.dataDir = argv[1];
+  PlatformServices services(engine, platform);
+  services.Install(engine.ProjectContainer());
+  SetUpGame(engine, {});
+  SceneData stage = MainSceneData();
+  stage.name = "EffectsStage";
+  stage.build = [build = stage.build, cues](Engine& e) {
+    build(e);
+    e.CreateObject("Merge Timetable").AddComponent<MergeTimetable>().cues = cues;
+  };
+  engine.RegisterScene(stage);
+  Presentation presentation(engine, {}, GameContent::ForPresentation());
+  engine.LoadScene("EffectsStage");
+  FrameLoop::Run(engine, 0, [&] {
+    engine.Shutdown();
+    presentation.Finish();
+  });
+  return 0;
+}
