@@ -61,9 +61,9 @@ std::optional<Rect> FieldBox::Interior(const Engine& engine) {
   return Rect{left, floor, right - left, top - floor};
 }
 
-std::optional<Rect> FieldBox::Clip(const Engine& engine) {
+std::optional<Rect> FieldBox::Clip(const Engine& engine, bool openTop) {
   std::optional<Rect> box = Interior(engine);
-  if (box) box->h = kOpenTop - box->y;
+  if (box && openTop) box->h = kOpenTop - box->y;
   return box;
 }
 

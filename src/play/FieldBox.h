@@ -15,8 +15,9 @@ class FieldBox {
  public:
   // In world units (x, y: the lower left corner). None without two side walls.
   static std::optional<Rect> Interior(const Engine& engine);
-  // Where an effect inside the box may show: the interior, open upwards (the box has no lid).
-  static std::optional<Rect> Clip(const Engine& engine);
+  // Where an effect may show that stays in the box: the interior; open upwards (the box has no
+  // lid) when `openTop`.
+  static std::optional<Rect> Clip(const Engine& engine, bool openTop);
 };
 
 }  // namespace zabo

@@ -7,6 +7,7 @@
 #include "content/FruitArt.h"
 #include "content/UiFactory.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "play/BreadController.h"
 #include "play/EffectParticles.h"
@@ -49,17 +50,14 @@ void MergeEffects::ShowMerge(int kind, Vec3 at, int points) {
     EffectParticles::Burst burst;
     burst.at = at;
     // From the new fruit's rim, where they show: the fruit covers its middle.
-    if (field && made != kind && !field->breadPieceList.empty())
-      if (const BreadController* fruit = field->breadPieceList.back().breadController.Get();
-          fruit && fruit->GetRepublicNmber() == made)
-        burst.radius = 0.8f * fruit->HalfWidth();
+    burst.radius = 0.8f * HalfWidthOf(made);
     const Color from = FruitArt::MainColor(kind), to = FruitArt::MainColor(made);
     burst.colours = {to, from, Lighter(to, 0.55f), Color::White()};
     burst.count = 10 + kind + (big ? 22 : 0);
     burst.speed = 1.4f + 0.12f * static_cast<float>(kind) + (big ? 1.4f : 0);
     burst.size = 0.11f + 0.012f * static_cast<float>(kind);
     burst.seconds = big ? 0.9f : 0.6f;
-    burst.clip = FieldBox::Clip(GetEngine());
+    burst.clip = FieldBox::Clip(GetEngine(), true);
     particles->Emit(burst);
   }
   if (pops) {
@@ -110,18 +108,31 @@ void MergeEffects::Celebrate(Vec3 at) {
   OnWatermelon.Raise();
 }
 
+float MergeEffects::HalfWidthOf(int kind) const {
+  if (!field || field->republicControllerTemplates.empty()) return 0;
+  const SceneObject* fruit = field->republicControllerTemplates.front().Get();
+  for (int k = 1; k < kind && fruit; ++k) {
+    const auto* piece = fruit->GetComponent<BreadController>();
+    fruit = piece ? piece->nextBreadController.Get() : nullptr;
+  }
+  const auto* piece = fruit ? fruit->GetComponent<BreadController>() : nullptr;
+  return piece ? piece->HalfWidth() : 0;
+}
+
 void MergeEffects::ShowRemoved(int kind, Vec3 at) {
   if (!particles) return;
   EffectParticles::Burst puff;
   puff.at = at;
-  const Color grey{0.93f, 0.9f, 0.86f, 0.9f};
-  puff.colours = {grey, Color::White(), Lighter(FruitArt::MainColor(kind), 0.5f)};
-  puff.count = 24;
-  puff.speed = 1.2f;
-  puff.gravity = 0.6f;  // smoke drifts up
-  puff.size = 0.22f;
-  puff.seconds = 0.7f;
-  puff.clip = FieldBox::Clip(GetEngine());
+  puff.radius = 0.5f * HalfWidthOf(kind);
+  // A warm grey that shows on the pale glass, with a touch of the fruit that went.
+  const Color smoke{0.72f, 0.64f, 0.58f, 0.8f};
+  puff.colours = {smoke, Lighter(smoke, 0.5f), Lighter(FruitArt::MainColor(kind), 0.3f)};
+  puff.count = 34;
+  puff.speed = 1.3f + HalfWidthOf(kind);
+  puff.gravity = 0.8f;  // smoke drifts up
+  puff.size = 0.3f;
+  puff.seconds = 0.8f;
+  puff.clip = FieldBox::Clip(GetEngine(), true);
   particles->Emit(puff);
 }
 

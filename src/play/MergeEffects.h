@@ -47,6 +47,8 @@ class MergeEffects : public Component {
 
  private:
   void Celebrate(Vec3 at);
+  // Half the width of a fruit of `kind`, from its template; 0 when there is none.
+  float HalfWidthOf(int kind) const;
 
   int subscription_ = 0;
 };

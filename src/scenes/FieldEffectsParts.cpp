@@ -71,9 +71,10 @@ void AddLandingSquash(MainManager& field) {
 PreviewFlash* BuildPreviewFlash(Engine& engine, Image* nextImage) {
   if (!nextImage || !nextImage->Object().Parent()) return nullptr;
   SceneObject& frame = *nextImage->Object().Parent();
+  // A warm glow larger than the frame, so that it shows against the white panel.
   Image& glow =
-      UiFactory::Picture(engine, frame, "Next Flash", RectTransform::Stretched(),
-                         UiFactory::CircleSprite(Color::White(), false), Color{1, 1, 1, 0});
+      UiFactory::Picture(engine, frame, "Next Flash", RectTransform::Stretched(-50, -50, -50, -50),
+                         UiFactory::CircleSprite(Color::White(), false), Color{1, 0.78f, 0.36f, 0});
   auto& flash = glow.Object().AddComponent<PreviewFlash>();
   flash.preview = Ref<RectTransform>(nextImage->Object().GetComponent<RectTransform>());
   return &flash;

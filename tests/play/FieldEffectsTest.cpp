@@ -45,7 +45,7 @@ TEST_F(FieldEffectsTest, AMergeBurstsAndPopsItsPointsThenEverythingGoes) {
   EXPECT_GT(Particles().Alive(), 0);
   EXPECT_EQ(Pops().Showing(), std::vector<std::string>{"+6"});
   // The burst's pieces stay in the box.
-  const auto box = FieldBox::Clip(engine_);
+  const auto box = FieldBox::Clip(engine_, true);
   ASSERT_TRUE(box);
   int drawn = 0;
   for (SpriteRenderer* sprite : engine_.FindObjectsOfType<SpriteRenderer>())
@@ -120,6 +120,7 @@ TEST_F(FieldEffectsTest, TheMergeRingIsDrawnInsideTheBox) {
   const Camera& camera = MainCamera();
   const Vec2 innerLeft = camera.WorldToScreen({-L::kInnerHalfWidth, 0, 0});
   const Vec2 innerRight = camera.WorldToScreen({L::kInnerHalfWidth, 0, 0});
+  const float wallTop = camera.WorldToScreen({0, L::kWallTop, 0}).y;
   const SpriteRenderer* ring =
       engine_.FindObjectOfType<EffectSonic>()->Object().GetComponent<SpriteRenderer>();
   ASSERT_NE(ring, nullptr);
@@ -130,6 +131,7 @@ TEST_F(FieldEffectsTest, TheMergeRingIsDrawnInsideTheBox) {
     ASSERT_TRUE(item.clip);
     EXPECT_NEAR(item.clip->Left(), innerLeft.x, 0.5f);
     EXPECT_NEAR(item.clip->Right(), innerRight.x, 0.5f);
+    EXPECT_NEAR(item.clip->Top(), wallTop, 0.5f) << "not even round a fruit in hand";
   }
   EXPECT_GT(widest, innerRight.x - innerLeft.x) << "the merge's ring has grown past the walls";
 }

@@ -1,8 +1,12 @@
-// Opens the play scene in a window and makes merges happen on a timetable: two fruits of one
-// kind are put side by side in the box at the given second, and a line "merge KIND at SECONDS"
-// is printed when they are. The run ends a few seconds after the last one.
+// Opens the play scene in a window and makes things happen on a timetable. A cue SECONDS:KIND
+// puts two fruits of that kind side by side in the box, so that they merge; SECONDS:oneKIND puts
+// one; SECONDS:shichimi and SECONDS:karashi use the item (one is given for it). A line
+// "merge KIND at SECONDS" (or "one", "shichimi", "karashi") is printed as each cue is played.
+// The run ends a few seconds after the last one.
 //
-//   effects-stage DATA_DIR [SECONDS:KIND ...]      (default: 1:3 3.5:9 6.5:10)
+//   effects-stage DATA_DIR [SECONDS:CUE ...]      (default: 1:3 3.5:9 6.5:10)
+//
+// STAGE_LANG=Japanese (or English) picks the language of the texts.
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -10,6 +14,8 @@
 #include <vector>
 
 #include "content/GameContent.h"
+#include "items/ItemUser.h"
+#include "items/Player.h"
 #include "platform/Presentation.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameLoop.h"
@@ -29,7 +35,7 @@ using namespace zabo;
 
 struct Cue {
   float seconds;
-  int kind;
+  std::string what;
 };
 
 class MergeTimetable : public Component {
@@ -47,10 +53,19 @@ class MergeTimetable : public Component {
 
  private:
   void Stage(const Cue& cue) {
+    if (cue.what == "shichimi" || cue.what == "karashi") {
+      const int item = cue.what == "karashi" ? 1 : 2;
+      GetEngine().SceneContainer().Resolve<Player>().AddItem(item, 1);
+      if (auto* user = GetEngine().FindObjectOfType<ItemUser>()) user->UseItem(item);
+      std::cout << cue.what << " at " << clock_ << std::endl;
+      return;
+    }
+    const bool one = cue.what.starts_with("one");
+    const int kind = std::atoi(cue.what.c_str() + (one ? 3 : 0));
     auto* field = GetEngine().FindObjectOfType<MainManager>();
     if (!field || field->republicControllerTemplates.empty()) return;
     Ref<SceneObject> tmpl = field->republicControllerTemplates.front();
-    for (int k = 1; k < cue.kind && tmpl; ++k)
+    for (int k = 1; k < kind && tmpl; ++k)
       tmpl = tmpl->GetComponent<BreadController>()->nextBreadController;
     if (!tmpl) return;
     const auto box = FieldBox::Interior(GetEngine());
@@ -58,11 +73,11 @@ class MergeTimetable : public Component {
     const float reach = tmpl->GetComponent<BreadController>()->HalfWidth();
     // Low in the box, overlapping a little, so that they touch at once.
     const float y = box ? box->y + 0.6f + 1.2f * reach : 0;
-    for (float side : {-1.0f, 1.0f}) {
+    for (float side : one ? std::vector<float>{0} : std::vector<float>{-1, 1}) {
       SceneObject& copy = GetEngine().Instantiate(*tmpl, {centre + side * 0.9f * reach, y, 0});
       copy.GetComponent<BreadController>()->SetRepublicInit();
     }
-    std::cout << "merge " << cue.kind << " at " << clock_ << std::endl;
+    std::cout << (one ? "one " : "merge ") << kind << " at " << clock_ << std::endl;
   }
 
   float clock_ = 0;
@@ -81,15 +96,16 @@ int main(int argc, char** argv) {
     const std::string cue = argv[i];
     const auto colon = cue.find(':');
     if (colon == std::string::npos) return 2;
-    cues.push_back({std::stof(cue.substr(0, colon)), std::stoi(cue.substr(colon + 1))});
+    cues.push_back({std::stof(cue.substr(0, colon)), cue.substr(colon + 1)});
   }
-  if (cues.empty()) cues = {{1, 3}, {3.5f, 9}, {6.5f, 10}};
+  if (cues.empty()) cues = {{1, "3"}, {3.5f, "9"}, {6.5f, "10"}};
 
   DataFolder::Override(argv[1]);
   FontLibrary::Shared().OpenAhead();
   Engine engine(EngineConfig{});
   PlatformOptions platform;
   platform.dataDir = argv[1];
+  if (const char* lang = std::getenv("STAGE_LANG")) platform.language = lang;
   PlatformServices services(engine, platform);
   services.Install(engine.ProjectContainer());
   SetUpGame(engine, {});
