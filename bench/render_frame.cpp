@@ -9,7 +9,13 @@
 //                      iteration is one frame: its draw list built from the scene, drawn and
 //                      presented; only that is timed, in CPU time of this thread.
 //                        median_ms, p99_ms, max_ms   CPU per frame over the frames measured
+//                        max_frame                   which frame was the slowest
 //                        merges                      merges during those frames
+//   BM_RenderFrameEffects/30   the same full box with the merge effects at full stretch: a pair of
+//                      cherries every 6 frames (a merge with its burst, "+N" and ring every few
+//                      frames) and, at frames 150 and 450, two pineapples side by side that make a
+//                      watermelon, with its confetti, caption and shake.
+//                        watermelons                 watermelons made during the frames
 //
 // Run: build/release/bench/render_frame
 #include <benchmark/benchmark.h>
@@ -70,7 +76,12 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::min(at, v.size() - 1)];
 }
 
-void BM_RenderFrame(benchmark::State& state) {
+struct Schedule {
+  int pairEvery;     // frames between two falling cherries
+  bool watermelons;  // two pineapples at frames 150 and 450
+};
+
+void RenderFrames(benchmark::State& state, Schedule schedule) {
   Log::SetLevel(LogLevel::Error);
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
   const int pieces = static_cast<int>(state.range(0));
@@ -100,11 +111,17 @@ void BM_RenderFrame(benchmark::State& state) {
   int frame = 0, merges = 0;
   field->Field().OnMerged.Add([&merges](int) { ++merges; });
   for (auto _ : state) {
-    if (frame % kPairEvery == 0) {
+    if (frame % schedule.pairEvery == 0) {
       const float y = std::min(field->PileTop() + 1.5f, PlayFieldLayout::kRedLineBottom - 0.3f);
-      const float x = static_cast<float>((frame / kPairEvery) % 5 - 2) * 0.5f;
+      const float x = static_cast<float>((frame / schedule.pairEvery) % 5 - 2) * 0.5f;
       field->Spawn(1, {x, y, 0});
       field->Spawn(1, {x + 0.05f, y + 0.35f, 0});
+    }
+    if (schedule.watermelons && (frame == 150 || frame == 450)) {
+      const float r = PlayFieldLayout::FruitRadius(10);
+      const float y = field->PileTop() + r + 0.1f;
+      field->Spawn(10, {-0.95f * r, y, 0});
+      field->Spawn(10, {0.95f * r, y, 0});
     }
     engine.Frame();
     ++frame;
@@ -118,14 +135,30 @@ void BM_RenderFrame(benchmark::State& state) {
   if (frames.empty()) return;
   state.counters["median_ms"] = Percentile(frames, 0.5) * 1e3;
   state.counters["p99_ms"] = Percentile(frames, 0.99) * 1e3;
-  state.counters["max_ms"] = *std::max_element(frames.begin(), frames.end()) * 1e3;
+  const auto slowest = std::max_element(frames.begin(), frames.end());
+  state.counters["max_ms"] = *slowest * 1e3;
+  state.counters["max_frame"] = static_cast<double>(slowest - frames.begin());
   state.counters["merges"] = merges;
   state.counters["pieces_end"] = field->Pieces();
+  if (schedule.watermelons) state.counters["watermelons"] = field->Field().GetWatermelonCount();
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+  RenderFrames(state, {kPairEvery, false});
+}
+
+void BM_RenderFrameEffects(benchmark::State& state) {
+  RenderFrames(state, {6, true});
 }
 
 BENCHMARK(BM_RenderFrame)
     ->Arg(30)
     ->Arg(100)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameEffects)
+    ->Arg(30)
     ->Iterations(kFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,12 +1,16 @@
 #include "items/ItemUser.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "items/Item.h"
 #include "items/ItemUsageInformation.h"
 #include "items/Player.h"
 #include "platform/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "play/BreadController.h"
 #include "play/MainManager.h"
 
 namespace zabo {
@@ -60,11 +64,30 @@ bool ItemUser::CanUseItem(int itemId) {
 }
 
 void ItemUser::UseChangeNextItem() {
-  if (_mainManager) _mainManager->CreateNextBreadWithItem();
+  if (!_mainManager) return;
+  _mainManager->CreateNextBreadWithItem();
+  OnNextChanged.Raise();
 }
 
 void ItemUser::UseDeleteRandomBread() {
-  if (_mainManager) _mainManager->DeleteRandomBread();
+  if (!_mainManager) return;
+  // The field chooses the fruit; the one missing afterwards is the one it took.
+  struct Seen {
+    int id, kind;
+    Vec3 at;
+  };
+  std::vector<Seen> before;
+  for (const BreadPiece& piece : _mainManager->breadPieceList)
+    if (const BreadController* fruit = piece.breadController.Get())
+      before.push_back(
+          {piece.masterIDNumber, fruit->GetRepublicNmber(), fruit->Object().Position()});
+  _mainManager->DeleteRandomBread();
+  for (const Seen& seen : before) {
+    const auto& after = _mainManager->breadPieceList;
+    if (std::none_of(after.begin(), after.end(),
+                     [&](const BreadPiece& p) { return p.masterIDNumber == seen.id; }))
+      OnPieceRemoved.Raise(seen.kind, seen.at);
+  }
 }
 
 void ItemUser::Inject(Container& container) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/Math.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Container.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
 
 namespace zabo {
@@ -31,6 +33,11 @@ class ItemUser : public Component {
   // Whether the item may be used now; ignores the inventory count.
   // Throws std::out_of_range for an id that is no item kind.
   bool CanUseItem(int itemId);
+
+  // For the effects that show what an item did: the kind and place of the fruit Shichimi took
+  // off the field, and Karashi's change of the next fruit.
+  Event<int, Vec3> OnPieceRemoved;
+  Event<> OnNextChanged;
 
  private:
   void UseChangeNextItem();

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tweens.h"
+#include "play/FieldBox.h"
 
 namespace zabo {
 
@@ -10,6 +11,9 @@ void EffectSonic::OnStart() {
   spriteRenderer_ = Ref<SpriteRenderer>(Object().GetComponent<SpriteRenderer>());
   Tweens::Scale(Object(), {5, 5, 1}, 1).SetEase(Ease::OutQuint).Delay(0.25f).Unscaled();
   if (!spriteRenderer_) return;
+  // Grown to five times the fruit, the ring would spill over the walls and, round a fruit just
+  // dealt, over the score board: it stays in the box.
+  spriteRenderer_->WorldClip(FieldBox::Clip(GetEngine(), false));
   Ref<EffectSonic> self(this);
   Tweens::Fade(*spriteRenderer_, 0, 1.1f)
       .SetEase(Ease::OutQuint)

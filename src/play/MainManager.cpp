@@ -218,6 +218,7 @@ bool MainManager::MergePiece(int i, int j, std::vector<int>& tmpDeleteIDNumber) 
   }
   AddScore(a->GetScore());
   OnMerged.Raise(kind);
+  OnMergedAt.Raise(kind, (pi + pj) * 0.5f, a->GetScore());
   return true;
 }
 

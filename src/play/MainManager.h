@@ -94,6 +94,8 @@ class MainManager : public Component {
   // Raised at each accepted drop and each merge, for sound and effects.
   Event<> OnDropped;
   Event<int> OnMerged;  // the kind that merged
+  // The same merge for the effects: the kind, where the new fruit appears and the points scored.
+  Event<int, Vec3, int> OnMergedAt;
 
  protected:
   void OnStart() override;

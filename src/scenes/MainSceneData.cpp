@@ -33,6 +33,7 @@
 #include "result/GameFinishPresenter.h"
 #include "scenes/AdUnitSettings.h"
 #include "scenes/DebugPanels.h"
+#include "scenes/FieldEffectsParts.h"
 #include "scenes/GameEndOverlays.h"
 #include "scenes/GameSceneInstaller.h"
 #include "scenes/ItemOverlays.h"
@@ -254,6 +255,8 @@ void Build(Engine& engine, const ItemMaster& catalogue) {
     if (retryRef) retryRef->OnClick();
   });
   PutAwayAtGameEnd(finish, {&hud.retry->Object(), &itemControls, debugControls});
+
+  BuildFieldEffects(engine, manager, hud.next);
 
   BuildSoundManagers(engine, SoundNames::kPlayTheme);
   ConnectPlaySounds(manager);

@@ -20,6 +20,11 @@ class Camera : public Component {
   zabo::Color BackgroundColor() const { return background_; }
   void BackgroundColor(zabo::Color color) { background_ = color; }
 
+  // Moves the drawn world on the canvas, in canvas pixels, without moving the camera: a shake
+  // of the view that the pointer's world position never feels.
+  Vec2 DrawOffset() const { return drawOffset_; }
+  void DrawOffset(Vec2 offset) { drawOffset_ = offset; }
+
   // Canvas pixels per world unit.
   float PixelsPerUnit() const;
   // Canvas pixels (1080 x 1920, origin top left) to world coordinates (z = 0) and back.
@@ -32,6 +37,7 @@ class Camera : public Component {
 
  private:
   float size_ = 5;
+  Vec2 drawOffset_{};
   zabo::Color background_ = zabo::Color::Rgb(0xFB, 0xEE, 0xDD);
 };
 

@@ -33,7 +33,9 @@ void SceneRenderer::AddWorld(const Engine& engine, DrawList& list) {
   for (const SpriteRenderer* s : sprites) {
     const Sprite& sprite = *s->Sprite();
     const SceneObject& object = s->Object();
-    const Vec3 scale = object.LossyScale();
+    const Vec3 objectScale = object.LossyScale();
+    const Vec3 scale{objectScale.x * s->PictureScale().x, objectScale.y * s->PictureScale().y,
+                     objectScale.z};
     const float degrees = object.Rotation();
     const Vec2 size = sprite.WorldSize();
     // The pivot sits at the object's position; the picture's centre is offset from it.
@@ -46,12 +48,17 @@ void SceneRenderer::AddWorld(const Engine& engine, DrawList& list) {
     DrawItem item;
     item.sprite = s->Sprite();
     item.source = {0, 0, static_cast<float>(sprite.Width()), static_cast<float>(sprite.Height())};
-    item.center = camera->WorldToScreen(centre);
+    item.center = camera->WorldToScreen(centre) + camera->DrawOffset();
     item.size = {std::abs(size.x * scale.x) * ppu, std::abs(size.y * scale.y) * ppu};
     item.angle = sprite.TurnFree() ? 0 : -degrees;
     item.flipX = (scale.x < 0) != s->FlipX();
     item.flipY = scale.y < 0;
     item.color = s->Color();
+    if (const auto& clip = s->WorldClip()) {
+      const Vec2 topLeft =
+          camera->WorldToScreen({clip->x, clip->y + clip->h, 0}) + camera->DrawOffset();
+      item.clip = Rect{topLeft.x, topLeft.y, clip->w * ppu, clip->h * ppu};
+    }
     list.items.push_back(item);
   }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Math.h"
 #include "platform/engine/Component.h"
+#include "platform/render/Rect.h"
 #include "platform/render/Sprite.h"
 
 namespace zabo {
@@ -28,6 +31,13 @@ class SpriteRenderer : public Component {
   void SortingOrder(int order) { sortingOrder_ = order; }
   bool FlipX() const { return flipX_; }
   void FlipX(bool flip) { flipX_ = flip; }
+  // Scales the picture alone about its pivot; the object, and any collider on it, keep their
+  // size.
+  Vec2 PictureScale() const { return pictureScale_; }
+  void PictureScale(Vec2 scale) { pictureScale_ = scale; }
+  // Where the picture may show, in world units (x, y: the lower left corner); none: anywhere.
+  const std::optional<Rect>& WorldClip() const { return worldClip_; }
+  void WorldClip(std::optional<Rect> clip) { worldClip_ = clip; }
 
   // World size of the sprite at scale 1 (zero without a sprite).
   Vec2 Size() const { return sprite_ ? sprite_->WorldSize() : Vec2{}; }
@@ -37,6 +47,8 @@ class SpriteRenderer : public Component {
   zabo::Color color_ = zabo::Color::White();
   int sortingOrder_ = 0;
   bool flipX_ = false;
+  Vec2 pictureScale_{1, 1};
+  std::optional<Rect> worldClip_;
 };
 
 }  // namespace zabo
