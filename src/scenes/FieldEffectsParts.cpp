@@ -1,12 +1,7 @@
 #include "scenes/FieldEffectsParts.h"
 
-#include <algorithm>
-#include <string>
-
-#include "audio/SoundManager.h"
 #include "content/UiFactory.h"
 #include "items/ItemUser.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
@@ -49,13 +44,6 @@ SpritePtr Dot() {
 }
 
 // Only a clip that is there: a sound still to be made is no warning in the log at every melon.
-void PlayEffectSound(const std::string& name) {
-  SoundManager* sound = SoundManager::Instance();
-  if (!sound) return;
-  if (std::any_of(sound->SEList.begin(), sound->SEList.end(),
-                  [&](const auto& clip) { return clip && clip->Name() == name; }))
-    sound->PlaySE(name, false);
-}
 
 // Every kind's template, reached from the first through the next-kind links.
 void AddLandingSquash(MainManager& field) {
@@ -97,7 +85,6 @@ void BuildFieldEffects(Engine& engine, MainManager& field, Image* nextImage) {
   if (Camera* camera = engine.FindObjectOfType<Camera>())
     effects.shake = Ref<ViewShake>(&camera->Object().AddComponent<ViewShake>());
   effects.watermelonCaption = SceneText(engine, "WatermelonMade");
-  effects.OnWatermelon.Add([] { PlayEffectSound(EffectSounds::kWatermelon); });
 
   AddLandingSquash(field);
 

@@ -9,12 +9,8 @@ class MainManager;
 // The play field's effects: merge bursts and score pops, the big merges' shake, the watermelon's
 // celebration, the landing squash of the fruits, and the answers of the items that change the
 // field (a puff where a fruit was taken, a flash on the preview). Built after the box, the fruit
-// templates, the camera and the item controls; `nextImage` is the preview picture.
+// templates, the camera and the item controls; `nextImage` is the preview picture. The
+// watermelon's sound is its merge chime (ConnectPlaySounds).
 void BuildFieldEffects(Engine& engine, MainManager& field, Image* nextImage);
-
-namespace EffectSounds {
-// Asked for when a watermelon is made; a missing clip leaves the celebration silent.
-inline constexpr const char* kWatermelon = "Watermelon";
-}  // namespace EffectSounds
 
 }  // namespace zabo

@@ -29,11 +29,12 @@ class FieldEffectsTest : public ItemSceneTest {
   MergeEffects& Effects() { return *engine_.FindObjectOfType<MergeEffects>(); }
   Camera& MainCamera() { return *engine_.FindObjectOfType<Camera>(); }
 
-  // Two fruits of `kind` side by side on the floor, touching: they merge in the next steps.
+  // Two fruits of `kind` side by side on the floor, overlapping (some kinds are narrower than
+  // their radius): they merge in the next steps.
   void MergeOnTheFloor(int kind) {
     const float r = L::FruitRadius(kind);
-    Spawn(kind, {-0.95f * r, L::kFloorTop + r, 0});
-    Spawn(kind, {0.95f * r, L::kFloorTop + r, 0});
+    Spawn(kind, {-0.7f * r, L::kFloorTop + r, 0});
+    Spawn(kind, {0.7f * r, L::kFloorTop + r, 0});
     ASSERT_TRUE(FramesUntil([&] { return PiecesOfKind(kind) == 0; }, 20));
   }
   // Frames of `seconds` real time.
