@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PopMotion.h"
 #include "platform/ui/Text.h"
 #include "promo/AndroidReviewDialogPresenter.h"
 #include "promo/AndroidReviewDialogView.h"
@@ -57,11 +58,13 @@ AndroidReviewDialogPresenter& ReviewDialog(Engine& engine, SceneObject& canvas) 
 HttpClient& HouseAd(Engine& engine, SceneObject& canvas) {
   SceneObject& root = UiFactory::Rect(engine, canvas, "House Ad", RectTransform::Stretched());
   Image& guard = Picture(engine, root, "Touch Guard", RectTransform::Stretched(), nullptr, kDim);
+  guard.Backdrop(true);
   // The popup is centred in what the banner leaves of the screen.
   SceneObject& dialog = SafeArea::AboveBanner(engine, root, "Dialog");
   SceneObject& panel =
       UiFactory::Rect(engine, dialog, "Panel", RectTransform({0.5f, 0.5f}, {0, 0}, {920, 1300}));
   panel.AddComponent<Image>(RoundedSprite(kPanel, 44, true), Color::White(), true);
+  root.AddComponent<PopMotion>(panel);
 
   Text& title = Label(engine, panel, "Title",
                       RectTransform({0.5f, 0}, {0, 50}, {820, 150}, {0.5f, 0}), "", 60, kCoral);

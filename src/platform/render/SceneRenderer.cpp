@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Ease.h"
 #include "platform/ui/UiTree.h"
 
 namespace zabo {
@@ -16,7 +19,22 @@ DrawList SceneRenderer::Build(const Engine& engine) {
   if (const Camera* camera = Camera::Main()) list.clearColor = camera->BackgroundColor();
   AddWorld(engine, list);
   AddCanvases(engine, list);
+  if (const float fade = SceneFade(engine); fade > 0) {
+    Color wash = list.clearColor;
+    wash.a = fade;
+    // Wider than any canvas, which grows with the window.
+    list.AddRect(
+        {-CanvasSize::Width, -CanvasSize::Height, 3 * CanvasSize::Width, 3 * CanvasSize::Height},
+        wash);
+  }
   return list;
+}
+
+float SceneRenderer::SceneFade(const Engine& engine) {
+  if (engine.ActiveSceneName().empty()) return 0;
+  const double since = engine.GetTime().unscaledTime - engine.SceneLoadedAt();
+  const float t = std::clamp(static_cast<float>(since / kSceneFadeSeconds), 0.0f, 1.0f);
+  return 1 - Evaluate(Ease::OutQuad, t);
 }
 
 void SceneRenderer::AddWorld(const Engine& engine, DrawList& list) {
@@ -57,8 +75,23 @@ void SceneRenderer::AddWorld(const Engine& engine, DrawList& list) {
 }
 
 void SceneRenderer::AddCanvases(const Engine& engine, DrawList& list) {
-  for (const UiNode& node : UiTree::Collect(engine)) {
+  const std::vector<UiNode> nodes = UiTree::Collect(engine);
+  // Stacked dialogs dim the screen once: the lowest backdrop, as dark as the darkest.
+  float dim = 0;
+  for (const UiNode& node : nodes)
+    if (node.graphic->Backdrop())
+      dim = std::max(dim, node.context.tint.a * node.graphic->Color().a);
+  bool dimmed = false;
+  for (const UiNode& node : nodes) {
     if (node.context.tint.a <= 0) continue;
+    if (node.graphic->Backdrop()) {
+      if (std::exchange(dimmed, true)) continue;
+      UiDrawContext context = node.context;
+      const float own = node.graphic->Color().a;
+      context.tint.a = own > 0 ? dim / own : 0;
+      node.graphic->Draw(list, context);
+      continue;
+    }
     node.graphic->Draw(list, node.context);
   }
 }
