@@ -78,6 +78,51 @@ TEST_F(GameRunTest, EachModeButtonWritesItsModeBeforeThePlaySceneIsAskedFor) {
   }
 }
 
+// The menu opened by a real tap on start stays open through it, and each way out closes it
+// without choosing; a tap on the panel itself, off its buttons, leaves it open.
+TEST_F(GameRunTest, TheModeMenuClosesByItsButtonATapOutsideOrBackAndNotByATapInside) {
+  auto tapAt = [&](Vec2 at) {
+    engine_.GetInput().QueueMove(at);
+    engine_.GetInput().QueueTap(at);
+    engine_.Frame();
+  };
+  struct Case {
+    const char* way;
+    bool closes;
+  };
+  for (const Case& c : {Case{"close button", true}, Case{"outside", true}, Case{"back", true},
+                        Case{"inside", false}}) {
+    SCOPED_TRACE(c.way);
+    BootToTitle();
+    Settings()._GameMode(Mode::Item);
+    auto* title = engine_.FindObjectOfType<TitlePresenter>();
+    MenuDialog* menu = title->_menuDialog.Get();
+    Tap(title->_view->StartButton());
+    Frames(2);
+    ASSERT_TRUE(menu->IsShow());
+
+    const std::string way = c.way;
+    if (way == "close button") {
+      Tap(menu->_closeButton.Get());
+    } else if (way == "outside") {
+      tapAt({540, 120});  // above the panel, on the dim
+    } else if (way == "back") {
+      engine_.GetInput().QueueBack();
+      engine_.Frame();
+    } else {
+      // On the panel, beside the Normal button.
+      const Rect normal =
+          menu->_normalModeButton->Object().GetComponent<RectTransform>()->CanvasRect();
+      tapAt({normal.x - 40, normal.y + normal.h / 2});
+    }
+    Frames(1);
+    EXPECT_EQ(menu->IsShow(), !c.closes);
+    EXPECT_FALSE(engine_.SceneLoadPending());
+    EXPECT_EQ(engine_.ActiveSceneName(), "Title");
+    EXPECT_EQ(Settings()._GameMode(), Mode::Item);
+  }
+}
+
 TEST_F(GameRunTest, StoreAndCollectionChangeSceneWithoutTouchingTheMode) {
   engine_.RegisterScene({"Shop", nullptr, [](Engine&) {}});
   for (const bool store : {true, false}) {
