@@ -14,6 +14,7 @@
 #include "content/UiArt.h"
 #include "platform/ui/BackdropTap.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Drift.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PlayFieldArt.h"
@@ -50,6 +51,7 @@ void FruitParade(Engine& engine, SceneObject& canvas) {
     Image& fruit = Picture(engine, canvas, "Fruit", RectTransform({0, 0}, s.at, {size, size}),
                            FruitArt::Badge(s.kind, s.size));
     fruit.PreserveAspect(true);
+    fruit.Object().AddComponent<Drift>();
   }
 }
 

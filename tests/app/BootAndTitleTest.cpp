@@ -13,6 +13,7 @@
 #include "helpers/GameRunFixture.h"
 #include "items/ItemUsageInformation.h"
 #include "items/Player.h"
+#include "platform/ui/UiTree.h"
 #include "play/RetryButton.h"
 
 namespace zabo::test {
@@ -121,6 +122,30 @@ TEST_F(GameRunTest, TheModeMenuClosesByItsButtonATapOutsideOrBackAndNotByATapIns
     EXPECT_EQ(engine_.ActiveSceneName(), "Title");
     EXPECT_EQ(Settings()._GameMode(), Mode::Item);
   }
+}
+
+// The fruits around the title float, each out of step with the others, in the drawing only.
+TEST_F(GameRunTest, TheTitlesFruitsMoveWhereTheyAreDrawnNotWhereTheyStand) {
+  BootToTitle();
+  auto fruits = [&] {
+    std::vector<std::pair<Rect, Rect>> drawnAndLaid;
+    for (const UiNode& node : UiTree::Collect(engine_))
+      if (node.graphic->Object().Name() == "Fruit")
+        drawnAndLaid.push_back({node.context.CanvasRect(), node.hit.CanvasRect()});
+    return drawnAndLaid;
+  };
+  const auto before = fruits();
+  Frames(25);
+  const auto after = fruits();
+  ASSERT_EQ(before.size(), after.size());
+  ASSERT_GE(before.size(), 2u);
+  std::vector<float> moves;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(before[i].second.y, after[i].second.y);
+    moves.push_back(after[i].first.y - before[i].first.y);
+  }
+  EXPECT_NE(moves[0], 0);
+  EXPECT_NE(moves[0], moves[1]);
 }
 
 TEST_F(GameRunTest, StoreAndCollectionChangeSceneWithoutTouchingTheMode) {
