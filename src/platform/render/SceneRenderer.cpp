@@ -18,15 +18,9 @@ DrawList SceneRenderer::Build(const Engine& engine) {
   DrawList list;
   if (const Camera* camera = Camera::Main()) list.clearColor = camera->BackgroundColor();
   AddWorld(engine, list);
-  AddCanvases(engine, list);
-  if (const float fade = SceneFade(engine); fade > 0) {
-    Color wash = list.clearColor;
-    wash.a = fade;
-    // Wider than any canvas, which grows with the window.
-    list.AddRect(
-        {-CanvasSize::Width, -CanvasSize::Height, 3 * CanvasSize::Width, 3 * CanvasSize::Height},
-        wash);
-  }
+  Color wash = list.clearColor;
+  wash.a = SceneFade(engine);
+  AddCanvases(engine, list, wash);
   return list;
 }
 
@@ -74,15 +68,23 @@ void SceneRenderer::AddWorld(const Engine& engine, DrawList& list) {
   }
 }
 
-void SceneRenderer::AddCanvases(const Engine& engine, DrawList& list) {
+void SceneRenderer::AddCanvases(const Engine& engine, DrawList& list, Color wash) {
   const std::vector<UiNode> nodes = UiTree::Collect(engine);
   // Stacked dialogs dim the screen once: the lowest backdrop, as dark as the darkest.
   float dim = 0;
   for (const UiNode& node : nodes)
     if (node.graphic->Backdrop())
       dim = std::max(dim, node.context.tint.a * node.graphic->Color().a);
-  bool dimmed = false;
+  bool dimmed = false, washed = wash.a <= 0;
+  auto addWash = [&] {
+    // Wider than any canvas, which grows with the window.
+    list.AddRect(
+        {-CanvasSize::Width, -CanvasSize::Height, 3 * CanvasSize::Width, 3 * CanvasSize::Height},
+        wash);
+    washed = true;
+  };
   for (const UiNode& node : nodes) {
+    if (!washed && node.sortingOrder >= kOverlaySortingOrder) addWash();
     if (node.context.tint.a <= 0) continue;
     if (node.graphic->Backdrop()) {
       if (std::exchange(dimmed, true)) continue;
@@ -94,6 +96,7 @@ void SceneRenderer::AddCanvases(const Engine& engine, DrawList& list) {
     }
     node.graphic->Draw(list, node.context);
   }
+  if (!washed) addWash();
 }
 
 }  // namespace zabo

@@ -67,6 +67,7 @@ UiDrawContext CanvasContext() {
 struct Walk {
   double now;
   std::vector<UiNode>& out;
+  int sortingOrder = 0;
 };
 
 // `grow`: the panel that a pop motion above is scaling, and by how much.
@@ -100,7 +101,7 @@ void Visit(const SceneObject& object, const UiDrawContext& parentDraw,
   for (const auto& component : object.Components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
     if (graphic && !graphic->IsDestroyed() && graphic->Enabled())
-      walk.out.push_back({graphic, c, hit, raycastable});
+      walk.out.push_back({graphic, c, hit, raycastable, walk.sortingOrder});
   }
   for (const auto& child : std::vector(object.Children()))
     Visit(*child, c, moved ? hit : c, false, raycastable, grow, walk);
@@ -120,6 +121,7 @@ std::vector<UiNode> UiTree::Collect(const Engine& engine) {
   Walk walk{engine.GetTime().unscaledTime, nodes};
   for (Canvas* canvas : canvases) {
     const UiDrawContext root = CanvasContext();
+    walk.sortingOrder = canvas->SortingOrder();
     Visit(canvas->Object(), root, root, true, true, {nullptr, 1}, walk);
   }
   return nodes;

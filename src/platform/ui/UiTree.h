@@ -17,6 +17,7 @@ struct UiNode {
   UiDrawContext context;  // where it is drawn, with the motion of its panels
   UiDrawContext hit;      // where the pointer finds it: the layout, without motion
   bool raycastable;       // false under a group that lets the pointer through, or closing
+  int sortingOrder = 0;   // of its canvas
 };
 
 // The user interface as the frame sees it: the active canvases in sorting order, each walked

@@ -149,6 +149,11 @@ TEST_F(PopMotionTest, ANewSceneFadesInWhileItTakesTapsFromItsFirstFrame) {
   engine_.RegisterScene({"Next", nullptr, [&](Engine& e) {
                            SceneObject& root = UiFactory::Canvas(e, "Canvas", 0);
                            Button(e, root, "Next Button").OnClick().Add([&] { ++clicks; });
+                           // A platform overlay (an ad's strip) stays over the wash.
+                           SceneObject& ads =
+                               UiFactory::Canvas(e, "Overlay", SceneRenderer::kOverlaySortingOrder);
+                           UiFactory::Picture(e, ads, "Strip", RectTransform::Stretched(0, 1800),
+                                              nullptr, Color::Rgb(0x20, 0x20, 0x20));
                          }});
   engine_.LoadScene("Next");
   Tap({540, 960});  // the frame that builds the scene
@@ -156,15 +161,21 @@ TEST_F(PopMotionTest, ANewSceneFadesInWhileItTakesTapsFromItsFirstFrame) {
   const float fade = SceneRenderer::SceneFade(engine_);
   EXPECT_GT(fade, 0.5f);
   EXPECT_LT(fade, 1);
+  auto washAt = [&](const DrawList& list) {
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+      if (list.items[i].size.x >= 3 * CanvasSize::Width) return static_cast<int>(i);
+    return -1;
+  };
   const DrawList list = SceneRenderer::Build(engine_);
-  ASSERT_FALSE(list.items.empty());
-  // The wash of the background colour lies over everything drawn.
-  EXPECT_FLOAT_EQ(list.items.back().color.a, fade);
-  EXPECT_EQ(list.items.back().color.r, list.clearColor.r);
+  // The wash of the background colour lies over the scene, under the overlay's strip.
+  const int wash = washAt(list);
+  ASSERT_EQ(wash, static_cast<int>(list.items.size()) - 2);
+  EXPECT_FLOAT_EQ(list.items[wash].color.a, fade);
+  EXPECT_EQ(list.items[wash].color.r, list.clearColor.r);
 
   Frames(static_cast<int>(SceneRenderer::kSceneFadeSeconds / 0.02f) + 1);
   EXPECT_EQ(SceneRenderer::SceneFade(engine_), 0);
-  EXPECT_NE(SceneRenderer::Build(engine_).items.back().color.a, fade);
+  EXPECT_EQ(washAt(SceneRenderer::Build(engine_)), -1);
 }
 
 }  // namespace
