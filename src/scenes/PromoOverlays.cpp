@@ -102,13 +102,16 @@ HttpClient& HouseAd(Engine& engine, SceneObject& canvas) {
 void BuildPromoOverlays(Engine& engine) {
   SceneObject& canvas = UiFactory::Canvas(engine, "Promo Canvas", kPromoCanvasOrder);
 
-  // Test controls beside the coins: the service in use, and a button that fetches the popup again.
+  // Test controls: beside the coins the service in use; under the tagline, between the fruits, a
+  // button that fetches the popup again. It stands above every panel of the title (the mode
+  // menu's buttons among them), since this canvas is drawn over the title's and takes the
+  // pointer first.
   Text& remote =
       Label(engine, canvas, "Debug Remote", RectTransform({0, 0}, {60, 1472}, {280, 64}, {0, 0}),
             "", 36, kBrown, TextAlign::MiddleLeft);
   remote.Object().SetActive(false);
   Button& again = MakeButton(engine, canvas, "Debug Request Button",
-                             RectTransform({1, 0}, {-60, 1434}, {280, 140}, {1, 0}), "House ad",
+                             RectTransform({0.5f, 0}, {0, 736}, {280, 140}, {0.5f, 0}), "House ad",
                              ButtonStyle::Secondary);
   again.Object().SetActive(false);
 
