@@ -1,22 +1,31 @@
 #include "platform/ui/PopMotion.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Engine.h"
 #include "platform/tween/Ease.h"
 
 namespace zabo {
 
+// Turning round halfway (hidden while it opens, shown again while it closes) goes on from the
+// alpha it stands at, so the panel never jumps.
 void PopMotion::OnEnable() {
+  const double now = GetEngine().GetTime().unscaledTime;
+  const float alpha = Moving(now) ? PoseAt(now).alpha : 0;
   open_ = true;
-  changedAt_ = GetEngine().GetTime().unscaledTime;
+  // The opening's alpha is 1 - (1 - t)^2.
+  changedAt_ = now - (1 - std::sqrt(1 - alpha)) * kSeconds;
 }
 
 void PopMotion::OnDisable() {
   // Destroyed with its scene or its dialog: nothing is left to draw it.
   if (IsDestroyed() || Object().IsDestroyed()) return;
+  const double now = GetEngine().GetTime().unscaledTime;
+  const float alpha = Moving(now) ? PoseAt(now).alpha : 1;
   open_ = false;
-  changedAt_ = GetEngine().GetTime().unscaledTime;
+  // The closing's alpha is 1 - t^2.
+  changedAt_ = now - std::sqrt(1 - alpha) * kSeconds;
 }
 
 PopMotion::Pose PopMotion::PoseAt(double now) const {

@@ -121,6 +121,26 @@ TEST_F(PopMotionTest, AClosingPanelIsDrawnWithoutTakingTapsUntilItHasGone) {
   EXPECT_FALSE(PopMotion::AnyMoving(engine_));
 }
 
+// Hidden halfway through its opening, a panel closes from the alpha it had reached; hidden in
+// the very frame it was shown, it leaves nothing to draw.
+TEST_F(PopMotionTest, APanelTurnedRoundHalfwayGoesOnFromWhereItStood) {
+  const Graphic& panel = *layers_[0].layer->GetComponent<Image>();
+  layers_[0].layer->SetActive(true);
+  Frames(3);
+  const float opened = NodeOf(panel)->context.tint.a;
+  ASSERT_GT(opened, 0.2f);
+  ASSERT_LT(opened, 0.9f);
+  layers_[0].layer->SetActive(false);
+  EXPECT_NEAR(NodeOf(panel)->context.tint.a, opened, 0.01f);
+  engine_.Frame();
+  EXPECT_LT(NodeOf(panel)->context.tint.a, opened);
+
+  Frames(SettleFrames());
+  layers_[0].layer->SetActive(true);
+  layers_[0].layer->SetActive(false);
+  EXPECT_EQ(NodeOf(panel), nullptr);
+}
+
 TEST_F(PopMotionTest, StackedDialogsDimTheScreenOnce) {
   auto dims = [&] {
     std::vector<float> alphas;
