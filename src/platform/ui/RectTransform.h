@@ -38,8 +38,8 @@ class RectTransform : public Component {
   // Where it is drawn now: through the rectangles and scales of its parents up to the canvas.
   Rect CanvasRect() const;
 
-  // Extra scale of the drawing only (a pressed button's small shrink); not the object's scale,
-  // and not what the pointer sees, so a tap near a button's edge still lands on it.
+  // Extra scale of a pressed button's small shrink (the pointer sees it too); not the object's
+  // scale.
   float VisualScale() const { return visualScale_; }
   void VisualScale(float s) { visualScale_ = s; }
   // Motion of the drawing only (a panel opening, a picture drifting): a scale about the pivot and

@@ -18,8 +18,8 @@ bool UnderAnotherCanvas(const SceneObject& object) {
   return false;
 }
 
-// The drawing-only motion of one object this frame: its own (a pressed button's shrink, a drift),
-// and that of a panel opening or closing above it.
+// The drawing-only motion of one object this frame: its own (a drift), and that of a panel
+// opening or closing above it.
 struct Motion {
   float scale = 1;
   Vec2 offset{};
@@ -35,7 +35,10 @@ UiDrawContext Place(const SceneObject& object, const UiDrawContext& parent, bool
   const RectTransform* rt = object.GetComponent<RectTransform>();
   c.local = isRoot || !rt ? parent.local : rt->LocalRect(parent.local);
   const Vec3 s3 = object.LocalScale();
-  const Vec2 s{s3.x * motion.scale, s3.y * motion.scale};
+  // A pressed button's shrink is part of what the pointer sees, as it always was: a release
+  // near its edge counts as one off it.
+  const float visual = (rt ? rt->VisualScale() : 1) * motion.scale;
+  const Vec2 s{s3.x * visual, s3.y * visual};
   if (s.x != 1 || s.y != 1 || motion.offset.x != 0 || motion.offset.y != 0) {
     const Vec2 pivot = rt ? rt->Pivot() : Vec2{0.5f, 0.5f};
     const Vec2 p{c.local.x + pivot.x * c.local.w, c.local.y + pivot.y * c.local.h};
@@ -88,7 +91,7 @@ void Visit(const SceneObject& object, const UiDrawContext& parentDraw,
     grow = {pop->Panel() ? pop->Panel() : &object, pose.scale};
   }
   if (const auto* rt = object.GetComponent<RectTransform>()) {
-    motion.scale = rt->MotionScale() * rt->VisualScale();
+    motion.scale = rt->MotionScale();
     motion.offset = rt->MotionOffset();
   }
   if (grow.first == &object) motion.scale *= grow.second;

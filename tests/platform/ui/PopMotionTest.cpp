@@ -90,8 +90,13 @@ TEST_F(PopMotionTest, AnOpeningPanelGrowsInTheDrawingOnlyAndTakesATapAtOnce) {
   // What the pointer and the bot see is the layout, wherever the growth stands.
   EXPECT_EQ(layers_[0].button->Object().GetComponent<RectTransform>()->CanvasRect().w, layout.w);
   EXPECT_TRUE(PopMotion::AnyMoving(engine_));
-  // A tap inside the layout but outside the still small drawing lands on the button.
-  Tap({layout.x + 3, layout.y + 3});
+  // The pointer finds the button inside its layout but outside its still small drawing ...
+  ASSERT_GT(drawn.x, layout.x + 1);
+  const UiNode* hit = UiTree::Raycast(nodes_, {layout.x + 1, layout.y + 1});
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->graphic, layers_[0].button);
+  // ... and a tap on it is taken in the first frames of the opening.
+  Tap({layout.x + layout.w / 2, layout.y + layout.h / 2});
   EXPECT_EQ(layers_[0].clicks, 1);
   EXPECT_EQ(screenClicks_, 0);
 
