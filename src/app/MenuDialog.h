@@ -8,21 +8,26 @@
 
 namespace zabo {
 
+class BackdropTap;
 class Button;
 
-// The mode menu: Normal or Item, then the play scene. It has no cancel button: once open, the
-// player leaves it by choosing, or by Back (its layer's, which hides it).
+// The mode menu: Normal or Item, then the play scene. The player who changes their mind closes
+// it by its close button, a tap outside it, or Back (its layer presses the close button).
 class MenuDialog : public Component {
   ZABO_COMPONENT(MenuDialog)
  public:
   Ref<Button> _normalModeButton;
   Ref<Button> _itemModeButton;
+  Ref<Button> _closeButton;       // may be none
+  Ref<BackdropTap> _backdropTap;  // may be none
 
   void Construct(GameSettings& gameSettings) { _gameSettings = &gameSettings; }
   void Inject(Container& c) override { c.Call(*this, &MenuDialog::Construct); }
+  void RemapLinks(const ObjectRemap& remap) override;
 
   void Show() { Object().SetActive(true); }
   bool IsShow() const { return Object().ActiveSelf(); }
+  void Close() { Object().SetActive(false); }
   void OnNormalModeButtonClicked() { GoNextScene(GameSettings::GameMode::Normal); }
   void OnItemModeButtonClicked() { GoNextScene(GameSettings::GameMode::Item); }
 

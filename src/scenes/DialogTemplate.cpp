@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PopMotion.h"
 #include "platform/ui/Text.h"
 #include "scenes/SafeArea.h"
 #include "scenes/SceneText.h"
@@ -20,9 +21,11 @@ void RegisterDialogTemplate(Engine& engine) {
     root.AddComponent<zabo::Canvas>(100);  // above every screen's canvases
     root.AddComponent<RectTransform>(RectTransform::Stretched());
     auto& background = root.AddComponent<Image>(nullptr, kDim, true);
+    background.Backdrop(true);
     SceneObject& panel = UiFactory::Rect(*e, SafeArea::AboveBanner(*e, root), "Panel",
                                          RectTransform({0.5f, 0.5f}, {0, 0}, {880, 620}));
     panel.AddComponent<Image>(RoundedSprite(kPanel, 44, true), Color::White(), true);
+    root.AddComponent<PopMotion>(panel);
     Text& text = Label(*e, panel, "Description", RectTransform::Stretched(60, 60, 60, 230), "", 46);
     text.Wrap(true);
     Button& ok = MakeButton(*e, panel, "OK Button",

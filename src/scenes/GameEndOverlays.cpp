@@ -6,6 +6,7 @@
 #include "app/BackLayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CloseUp.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/MainManager.h"
@@ -83,6 +84,8 @@ void BuildGameEndOverlays(Engine& engine, MainManager& field, GameFinishPresente
         SceneText(engine, "ResultNewBest"), 46, Color::White())
       .Bold(true);
   newBest.SetActive(false);
+  // Without a new best the buttons move up to the rows: the mark's height and the gap above it.
+  panel->AddComponent<CloseUp>(newBest, 106);
   Button& resultOk = MakeButton(engine, *panel, "OK Button",
                                 RectTransform({0.5f, 1}, {0, -230}, {640, 150}, {0.5f, 1}),
                                 SceneText(engine, "ResultToReward"), ButtonStyle::Primary);

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PopMotion.h"
 #include "platform/ui/Text.h"
 #include "promo/AndroidReviewDialogPresenter.h"
 #include "promo/AndroidReviewDialogView.h"
@@ -57,11 +58,13 @@ AndroidReviewDialogPresenter& ReviewDialog(Engine& engine, SceneObject& canvas) 
 HttpClient& HouseAd(Engine& engine, SceneObject& canvas) {
   SceneObject& root = UiFactory::Rect(engine, canvas, "House Ad", RectTransform::Stretched());
   Image& guard = Picture(engine, root, "Touch Guard", RectTransform::Stretched(), nullptr, kDim);
+  guard.Backdrop(true);
   // The popup is centred in what the banner leaves of the screen.
   SceneObject& dialog = SafeArea::AboveBanner(engine, root, "Dialog");
   SceneObject& panel =
       UiFactory::Rect(engine, dialog, "Panel", RectTransform({0.5f, 0.5f}, {0, 0}, {920, 1300}));
   panel.AddComponent<Image>(RoundedSprite(kPanel, 44, true), Color::White(), true);
+  root.AddComponent<PopMotion>(panel);
 
   Text& title = Label(engine, panel, "Title",
                       RectTransform({0.5f, 0}, {0, 50}, {820, 150}, {0.5f, 0}), "", 60, kCoral);
@@ -99,13 +102,16 @@ HttpClient& HouseAd(Engine& engine, SceneObject& canvas) {
 void BuildPromoOverlays(Engine& engine) {
   SceneObject& canvas = UiFactory::Canvas(engine, "Promo Canvas", kPromoCanvasOrder);
 
-  // Test controls beside the coins: the service in use, and a button that fetches the popup again.
+  // Test controls: beside the coins the service in use; under the tagline, between the fruits, a
+  // button that fetches the popup again. It stands above every panel of the title (the mode
+  // menu's buttons among them), since this canvas is drawn over the title's and takes the
+  // pointer first.
   Text& remote =
       Label(engine, canvas, "Debug Remote", RectTransform({0, 0}, {60, 1472}, {280, 64}, {0, 0}),
             "", 36, kBrown, TextAlign::MiddleLeft);
   remote.Object().SetActive(false);
   Button& again = MakeButton(engine, canvas, "Debug Request Button",
-                             RectTransform({1, 0}, {-60, 1434}, {280, 140}, {1, 0}), "House ad",
+                             RectTransform({0.5f, 0}, {0, 736}, {280, 140}, {0.5f, 0}), "House ad",
                              ButtonStyle::Secondary);
   again.Object().SetActive(false);
 

@@ -96,7 +96,7 @@ Slider& SliderRow(Engine& engine, SceneObject& parent, const std::string& name, 
   track.AnchorMin({0, 0.5f});
   track.AnchorMax({1, 0.5f});
   track.AnchoredPosition({75, 0});
-  track.SizeDelta({-150, 76});
+  track.SizeDelta({-150, 104});  // the knob is as tall: a thumb's width
   SceneObject& object = UiFactory::Rect(engine, row, "Slider", track);
   // Built at the remembered level: the control moves it there only on its first frame, a frame
   // after the panel opens, and a handle that jumps would show.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/ApplicationVersionView.h"
+#include "app/BackLayer.h"
 #include "app/MenuDialog.h"
 #include "app/TitleBackKey.h"
 #include "app/TitleCoinsView.h"
@@ -11,7 +12,9 @@
 #include "app/TitleView.h"
 #include "content/FruitArt.h"
 #include "content/UiArt.h"
+#include "platform/ui/BackdropTap.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Drift.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PlayFieldArt.h"
@@ -51,6 +54,7 @@ void FruitParade(Engine& engine, SceneObject& canvas) {
     Image& fruit = Picture(engine, canvas, "Fruit", RectTransform({0, 0}, s.at, {size, size}),
                            FruitArt::Badge(s.kind, s.size));
     fruit.PreserveAspect(true);
+    fruit.Object().AddComponent<Drift>();
   }
 }
 
@@ -130,11 +134,19 @@ SceneData TitleSceneData() {
         version.Object().AddComponent<ApplicationVersionView>()._versionText = Ref<Text>(&version);
 
         // The panels of the title stand on the banner, over the buttons and under the tagline.
-        // The mode menu: hidden until start is pressed, and left by choosing or by Back.
+        // The mode menu: hidden until start is pressed, and left by choosing, by its close
+        // button, by a tap outside it or by Back.
         SceneObject* panel = nullptr;
         SceneObject& menuLayer = Dialog(engine, canvas, "Mode Menu", {860, 750}, &panel);
         SafeArea::StandOnBanner(*panel);
-        Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 48}, {760, 110}, {0.5f, 0}),
+        Button& closeMenu = MakeButton(engine, *panel, "Close Button",
+                                       RectTransform({1, 0}, {-28, 28}, {140, 140}, {1, 0}), "",
+                                       ButtonStyle::Round);
+        Label(engine, closeMenu.Object(), "Icon", RectTransform::Stretched(0, 0, 0, 6), "×", 72,
+              Color::White())
+            .Bold(true);
+        BackLayer::AnswerWith(menuLayer, closeMenu);
+        Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 48}, {520, 110}, {0.5f, 0}),
               SceneText(engine, "ModeMenuTitle"), 66, kCoral)
             .Bold(true);
         Button& normal = MakeButton(engine, *panel, "Normal Button",
@@ -151,6 +163,8 @@ SceneData TitleSceneData() {
         auto& menu = menuLayer.AddComponent<MenuDialog>();
         menu._normalModeButton = Ref<Button>(&normal);
         menu._itemModeButton = Ref<Button>(&item);
+        menu._closeButton = Ref<Button>(&closeMenu);
+        menu._backdropTap = Ref<BackdropTap>(&menuLayer.AddComponent<BackdropTap>());
 
         // Settings: the two volume sliders, and a button to close the panel.
         SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 720}, &panel);

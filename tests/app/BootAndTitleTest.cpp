@@ -13,6 +13,7 @@
 #include "helpers/GameRunFixture.h"
 #include "items/ItemUsageInformation.h"
 #include "items/Player.h"
+#include "platform/ui/UiTree.h"
 #include "play/RetryButton.h"
 
 namespace zabo::test {
@@ -76,6 +77,75 @@ TEST_F(GameRunTest, EachModeButtonWritesItsModeBeforeThePlaySceneIsAskedFor) {
     EXPECT_EQ(engine_.ActiveSceneName(), "MainScene");
     EXPECT_EQ(static_cast<int>(Settings()._GameMode()), button == "Normal" ? 0 : 1);
   }
+}
+
+// The menu opened by a real tap on start stays open through it, and each way out closes it
+// without choosing; a tap on the panel itself, off its buttons, leaves it open.
+TEST_F(GameRunTest, TheModeMenuClosesByItsButtonATapOutsideOrBackAndNotByATapInside) {
+  auto tapAt = [&](Vec2 at) {
+    engine_.GetInput().QueueMove(at);
+    engine_.GetInput().QueueTap(at);
+    engine_.Frame();
+  };
+  struct Case {
+    const char* way;
+    bool closes;
+  };
+  for (const Case& c : {Case{"close button", true}, Case{"outside", true}, Case{"back", true},
+                        Case{"inside", false}}) {
+    SCOPED_TRACE(c.way);
+    BootToTitle();
+    Settings()._GameMode(Mode::Item);
+    auto* title = engine_.FindObjectOfType<TitlePresenter>();
+    MenuDialog* menu = title->_menuDialog.Get();
+    Tap(title->_view->StartButton());
+    Frames(2);
+    ASSERT_TRUE(menu->IsShow());
+
+    const std::string way = c.way;
+    if (way == "close button") {
+      Tap(menu->_closeButton.Get());
+    } else if (way == "outside") {
+      tapAt({540, 120});  // above the panel, on the dim
+    } else if (way == "back") {
+      engine_.GetInput().QueueBack();
+      engine_.Frame();
+    } else {
+      // On the panel, beside the Normal button.
+      const Rect normal =
+          menu->_normalModeButton->Object().GetComponent<RectTransform>()->CanvasRect();
+      tapAt({normal.x - 40, normal.y + normal.h / 2});
+    }
+    Frames(1);
+    EXPECT_EQ(menu->IsShow(), !c.closes);
+    EXPECT_FALSE(engine_.SceneLoadPending());
+    EXPECT_EQ(engine_.ActiveSceneName(), "Title");
+    EXPECT_EQ(Settings()._GameMode(), Mode::Item);
+  }
+}
+
+// The fruits around the title float, each out of step with the others, in the drawing only.
+TEST_F(GameRunTest, TheTitlesFruitsMoveWhereTheyAreDrawnNotWhereTheyStand) {
+  BootToTitle();
+  auto fruits = [&] {
+    std::vector<std::pair<Rect, Rect>> drawnAndLaid;
+    for (const UiNode& node : UiTree::Collect(engine_))
+      if (node.graphic->Object().Name() == "Fruit")
+        drawnAndLaid.push_back({node.context.CanvasRect(), node.hit.CanvasRect()});
+    return drawnAndLaid;
+  };
+  const auto before = fruits();
+  Frames(25);
+  const auto after = fruits();
+  ASSERT_EQ(before.size(), after.size());
+  ASSERT_GE(before.size(), 2u);
+  std::vector<float> moves;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(before[i].second.y, after[i].second.y);
+    moves.push_back(after[i].first.y - before[i].first.y);
+  }
+  EXPECT_NE(moves[0], 0);
+  EXPECT_NE(moves[0], moves[1]);
 }
 
 TEST_F(GameRunTest, StoreAndCollectionChangeSceneWithoutTouchingTheMode) {

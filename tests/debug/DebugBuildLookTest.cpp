@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/MenuDialog.h"
 #include "app/TitleCoinsView.h"
+#include "app/TitlePresenter.h"
+#include "app/TitleView.h"
 #include "collection/CollectionHeaderView.h"
 #include "debug/DebugItemButton.h"
 #include "debug/DebugItemPresenter.h"
@@ -33,6 +36,28 @@ TEST_P(DebugBuildLookTest, TheDebugPanelsAndANegativeBalanceKeepTheLook) {
   EXPECT_EQ(Look("title-negative"), std::vector<std::string>{});
   EXPECT_EQ(engine_.FindObjectOfType<TitleCoinsView>()->_coinText->Value(),
             std::to_string(INT_MIN));
+  // The house ad's test button stays clear of the mode menu's buttons, which it is drawn over.
+  auto& title = *engine_.FindObjectOfType<TitlePresenter>();
+  Press(title._view->StartButton());
+  EXPECT_EQ(Look("mode-menu-debug"), std::vector<std::string>{});
+  auto rect = [](const Component& c) {
+    return c.Object().GetComponent<RectTransform>()->CanvasRect();
+  };
+  // Shown once the house ad has asked its service, which this run has none of: measured hidden.
+  SceneObject* againObject = nullptr;
+  engine_.ForEachObject([&](SceneObject& o) {
+    if (o.Name() == "Debug Request Button") againObject = &o;
+  });
+  ASSERT_NE(againObject, nullptr);
+  const Rect again = againObject->GetComponent<RectTransform>()->CanvasRect();
+  for (const Button* b :
+       {title._menuDialog->_normalModeButton.Get(), title._menuDialog->_itemModeButton.Get(),
+        title._menuDialog->_closeButton.Get()}) {
+    const Rect overlap = rect(*b).Intersection(again);
+    EXPECT_TRUE(overlap.w <= 0 || overlap.h <= 0) << b->Object().Name();
+  }
+  title._menuDialog->Close();
+
   engine_.LoadScene("Shop");
   Frames(2);
   EXPECT_EQ(Look("store-negative"), std::vector<std::string>{});

@@ -6,7 +6,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlFrontend.h"
+#include "platform/ui/PopMotion.h"
 
 namespace zabo::test {
 
@@ -17,12 +19,22 @@ inline Bitmap Kept(Bitmap image, const std::string& name) {
   return image;
 }
 
-// Plays one frame with an offscreen frontend and returns what it drew. With the environment
+// Plays frames until no panel is opening or closing and the last scene change has faded in, so
+// that a picture shows the screen as it stands (a few frames: the motion is short).
+inline void SettleMotion(Engine& engine) {
+  for (int i = 0; i < 100 && (PopMotion::AnyMoving(engine) || SceneRenderer::SceneFade(engine) > 0);
+       ++i)
+    engine.Frame();
+}
+
+// Once the motion has settled, plays one frame with an offscreen frontend and returns what it
+// drew. With the environment
 // variable ZABO_KEEP_SCREENSHOT=DIR the picture is also kept there as `name`.png, for a look.
 inline Bitmap CaptureFrame(Engine& engine, const std::string& name) {
   SdlFrontend::Options options;
   options.window = false;
   options.capture = SdlFrontend::Capture::EveryFrame;
+  SettleMotion(engine);
   SdlFrontend frontend(options);
   engine.SetFrontend(&frontend);
   engine.Frame();
@@ -36,6 +48,7 @@ inline Bitmap CaptureWindow(Engine& engine, int width, int height, const std::st
   SdlFrontend::Options options;
   options.windowWidth = width;
   options.windowHeight = height;
+  SettleMotion(engine);
   SdlFrontend frontend(options);
   engine.SetFrontend(&frontend);
   engine.Frame();

@@ -12,6 +12,7 @@
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiTree.h"
@@ -35,9 +36,10 @@ inline std::vector<Rect> BannerStrips(const SimulatedAdNetwork& network) {
 // What breaks the game's look on the screen as it stands, one line per fault naming the widget
 // (a widget clipped out of sight by its frame is not looked at):
 // a text clipped or shrunk below 36 px; a control under a banner or nearer than 48 px to an edge
-// of the canvas; a button less than 140 px tall.
+// of the canvas; a button less than 140 px tall; a slider whose knob (as tall as the slider) is
+// less than 96 px.
 inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rect>& banners) {
-  constexpr float kMinText = 36, kMinButton = 140, kEdge = 48;
+  constexpr float kMinText = 36, kMinButton = 140, kMinKnob = 96, kEdge = 48;
   std::vector<std::string> faults;
   engine.ForEachObject([&](SceneObject& object) {
     if (!object.ActiveInHierarchy()) return;
@@ -70,6 +72,9 @@ inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rec
     if (r.x < kEdge || r.y < kEdge || r.Right() > CanvasSize::Width - kEdge ||
         r.Bottom() > CanvasSize::Height - kEdge)
       faults.push_back("near an edge " + name);
+    if (dynamic_cast<Slider*>(control) && at.CanvasRect().h < kMinKnob)
+      faults.push_back("slider knob below 96 px " + name + ": " +
+                       std::to_string(static_cast<int>(r.h)));
     if (dynamic_cast<Button*>(control) && at.CanvasRect().h < kMinButton)
       faults.push_back("button below 140 px " + name + ": " +
                        std::to_string(static_cast<int>(r.h)));

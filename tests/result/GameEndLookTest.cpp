@@ -80,5 +80,24 @@ TEST_F(GameEndLookTest, ANewBestMarkSitsBetweenTheBestScoreAndTheButtons) {
   EXPECT_LT(middle.b, 140);
 }
 
+// Without a new best the panel closes up: the buttons stand as near the rows as they stand to
+// the mark when there is one, with no empty band between.
+TEST_F(GameEndLookTest, WithoutANewBestThePanelClosesUpAroundTheRows) {
+  Field().SetGameState(GameState::GAMEOVER);  // 0 points: not above the best of 0
+  engine_.Frame();
+  engine_.FindObjectOfType<GameFinishPresenter>()->Close();
+  auto& result = *engine_.FindObjectOfType<ResultPresenter>();
+  result.Open();
+  Capture("result-no-best");
+  ASSERT_FALSE(result._view->NewBestMark()->ActiveSelf());
+  auto rect = [](Component* widget) {
+    return widget->Object().GetComponent<RectTransform>()->CanvasRect();
+  };
+  const Rect best = rect(result._view->BestScoreText());
+  const Rect ok = rect(result._view->OkButton());
+  EXPECT_GE(ok.y, best.Bottom() + 20);
+  EXPECT_LE(ok.y, best.Bottom() + 50);
+}
+
 }  // namespace
 }  // namespace zabo::test

@@ -16,7 +16,8 @@
 namespace zabo {
 namespace {
 
-constexpr Color kAdBackdrop{0.12f, 0.13f, 0.16f, 0.96f};
+// Opaque, as a real full-screen ad is: nothing of the game shows through it.
+constexpr Color kAdBackdrop{0.12f, 0.13f, 0.16f, 1};
 constexpr Color kBannerColor{0.16f, 0.17f, 0.2f, 0.94f};
 constexpr Color kAdText{0.93f, 0.94f, 0.96f, 1};
 

@@ -110,6 +110,7 @@ class Engine {
   void LoadScene(const std::string& name) { scenes_.LoadScene(name); }
   const std::string& ActiveSceneName() const { return scenes_.ActiveSceneName(); }
   bool SceneLoadPending() const { return scenes_.LoadPending(); }
+  double SceneLoadedAt() const { return scenes_.LoadedAt(); }
   Container& ProjectContainer() { return scenes_.ProjectContainer(); }
   Container& SceneContainer() { return scenes_.SceneContainer(); }
   void AddProjectInstaller(std::function<void(Container&)> install) {

@@ -66,6 +66,7 @@ void SceneLoader::PerformPendingLoad() {
   objects_.DestroyScene();
   sceneContainer_.reset();
   activeScene_ = name;
+  loadedAt_ = engine_.GetTime().unscaledTime;
 
   // Build the objects first, then the container, then inject, then run the creation moments,
   // so that every component finds its services already in place when it is created.

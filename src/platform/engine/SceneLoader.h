@@ -37,6 +37,8 @@ class SceneLoader {
   void LoadScene(const std::string& name);
   const std::string& ActiveSceneName() const { return activeScene_; }
   bool LoadPending() const { return pendingScene_.has_value(); }
+  // The real time at which the active scene was loaded (the drawing fades it in from there).
+  double LoadedAt() const { return loadedAt_; }
   Container& ProjectContainer() { return projectContainer_; }
   // The active scene's container; the project container before the first scene.
   Container& SceneContainer() { return sceneContainer_ ? *sceneContainer_ : projectContainer_; }
@@ -56,6 +58,7 @@ class SceneLoader {
   std::vector<SceneData> scenes_;
   std::optional<std::string> pendingScene_;
   std::string activeScene_;
+  double loadedAt_ = 0;
   Container projectContainer_;
   std::unique_ptr<Container> sceneContainer_;
   std::vector<std::function<void(Container&)>> projectInstallers_;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Ease.h"
 #include "platform/ui/UiTree.h"
 
 namespace zabo {
@@ -15,8 +18,17 @@ DrawList SceneRenderer::Build(const Engine& engine) {
   DrawList list;
   if (const Camera* camera = Camera::Main()) list.clearColor = camera->BackgroundColor();
   AddWorld(engine, list);
-  AddCanvases(engine, list);
+  Color wash = list.clearColor;
+  wash.a = SceneFade(engine);
+  AddCanvases(engine, list, wash);
   return list;
+}
+
+float SceneRenderer::SceneFade(const Engine& engine) {
+  if (engine.ActiveSceneName().empty()) return 0;
+  const double since = engine.GetTime().unscaledTime - engine.SceneLoadedAt();
+  const float t = std::clamp(static_cast<float>(since / kSceneFadeSeconds), 0.0f, 1.0f);
+  return 1 - Evaluate(Ease::OutQuad, t);
 }
 
 void SceneRenderer::AddWorld(const Engine& engine, DrawList& list) {
@@ -63,11 +75,35 @@ void SceneRenderer::AddWorld(const Engine& engine, DrawList& list) {
   }
 }
 
-void SceneRenderer::AddCanvases(const Engine& engine, DrawList& list) {
-  for (const UiNode& node : UiTree::Collect(engine)) {
+void SceneRenderer::AddCanvases(const Engine& engine, DrawList& list, Color wash) {
+  const std::vector<UiNode> nodes = UiTree::Collect(engine);
+  // Stacked dialogs dim the screen once: the lowest backdrop, as dark as the darkest.
+  float dim = 0;
+  for (const UiNode& node : nodes)
+    if (node.graphic->Backdrop())
+      dim = std::max(dim, node.context.tint.a * node.graphic->Color().a);
+  bool dimmed = false, washed = wash.a <= 0;
+  auto addWash = [&] {
+    // Wider than any canvas, which grows with the window.
+    list.AddRect(
+        {-CanvasSize::Width, -CanvasSize::Height, 3 * CanvasSize::Width, 3 * CanvasSize::Height},
+        wash);
+    washed = true;
+  };
+  for (const UiNode& node : nodes) {
+    if (!washed && node.sortingOrder >= kOverlaySortingOrder) addWash();
     if (node.context.tint.a <= 0) continue;
+    if (node.graphic->Backdrop()) {
+      if (std::exchange(dimmed, true)) continue;
+      UiDrawContext context = node.context;
+      const float own = node.graphic->Color().a;
+      context.tint.a = own > 0 ? dim / own : 0;
+      node.graphic->Draw(list, context);
+      continue;
+    }
     node.graphic->Draw(list, node.context);
   }
+  if (!washed) addWash();
 }
 
 }  // namespace zabo

@@ -41,6 +41,10 @@ class Graphic : public Component {
   void Alpha(float alpha) { color_.a = alpha; }
   bool RaycastTarget() const { return raycastTarget_; }
   void RaycastTarget(bool target) { raycastTarget_ = target; }
+  // A dim behind a dialog. However many dialogs are stacked, the screen is dimmed once: only the
+  // lowest backdrop on show is drawn, as dark as the darkest of them.
+  bool Backdrop() const { return backdrop_; }
+  void Backdrop(bool backdrop) { backdrop_ = backdrop; }
 
   virtual void Draw(DrawList& list, const UiDrawContext& context) const = 0;
 
@@ -51,6 +55,7 @@ class Graphic : public Component {
  private:
   zabo::Color color_ = zabo::Color::White();
   bool raycastTarget_ = true;
+  bool backdrop_ = false;
 };
 
 }  // namespace zabo

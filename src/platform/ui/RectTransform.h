@@ -38,9 +38,17 @@ class RectTransform : public Component {
   // Where it is drawn now: through the rectangles and scales of its parents up to the canvas.
   Rect CanvasRect() const;
 
-  // Extra scale of the drawing only (a pressed button's small shrink); not the object's scale.
+  // Extra scale of a pressed button's small shrink (the pointer sees it too); not the object's
+  // scale.
   float VisualScale() const { return visualScale_; }
   void VisualScale(float s) { visualScale_ = s; }
+  // Motion of the drawing only (a panel opening, a picture drifting): a scale about the pivot and
+  // a shift in canvas pixels. The pointer and CanvasRect() never see it, so that what a tap hits
+  // does not depend on where an animation happens to stand.
+  float MotionScale() const { return motionScale_; }
+  void MotionScale(float s) { motionScale_ = s; }
+  Vec2 MotionOffset() const { return motionOffset_; }
+  void MotionOffset(Vec2 offset) { motionOffset_ = offset; }
 
  private:
   Vec2 anchorMin_{0.5f, 0.5f};
@@ -49,6 +57,8 @@ class RectTransform : public Component {
   Vec2 position_{};
   Vec2 size_{100, 100};
   float visualScale_ = 1;
+  float motionScale_ = 1;
+  Vec2 motionOffset_{};
 };
 
 }  // namespace zabo

@@ -14,8 +14,10 @@ class Selectable;
 // One drawn widget of this frame, in drawing order.
 struct UiNode {
   Graphic* graphic;
-  UiDrawContext context;
-  bool raycastable;  // false under a group that lets the pointer through
+  UiDrawContext context;  // where it is drawn, with the motion of its panels
+  UiDrawContext hit;      // where the pointer finds it: the layout, without motion
+  bool raycastable;       // false under a group that lets the pointer through, or closing
+  int sortingOrder = 0;   // of its canvas
 };
 
 // The user interface as the frame sees it: the active canvases in sorting order, each walked
@@ -24,7 +26,7 @@ struct UiNode {
 class UiTree {
  public:
   static std::vector<UiNode> Collect(const Engine& engine);
-  // The layout of one object (through its parents up to its canvas).
+  // The layout of one object (through its parents up to its canvas), without drawing motion.
   static UiDrawContext Resolve(const SceneObject& object);
   // The topmost raycast target under `point`, or none.
   static const UiNode* Raycast(const std::vector<UiNode>& nodes, Vec2 point);

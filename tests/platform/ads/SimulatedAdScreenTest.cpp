@@ -86,6 +86,23 @@ TEST_F(SimulatedAdScreenTest, AFullScreenAdIsShownUntilItsCloseButtonIsPressed) 
   EXPECT_FALSE(overlay.ActiveSelf());
 }
 
+// Nothing of the game shows through a full-screen ad: a white screen behind it leaves its
+// backdrop's colour exactly as it is.
+TEST_F(SimulatedAdScreenTest, AFullScreenAdHidesTheGameBehindIt) {
+  SceneObject& game = UiFactory::Canvas(engine_, "Game", 0);
+  UiFactory::Picture(engine_, game, "White", RectTransform::Stretched(), nullptr, Color::White());
+  std::shared_ptr<InterstitialAd> ad;
+  network_->LoadInterstitial("unit-1", {}, [&](auto loaded, auto) { ad = loaded; });
+  Frames(4);
+  ASSERT_TRUE(ad);
+  ad->Show();
+  Frames(2);
+  const Bitmap image = test::CaptureFrame(engine_, "test-ad-over-white");
+  const Rgba8 corner = image.At(60, 300);
+  EXPECT_NEAR(corner.r, 31, 1);  // the backdrop's 0.12, not lightened by the white
+  EXPECT_NEAR(corner.b, 41, 1);
+}
+
 // Real taps through the event system: the ad keeps a tap from the game's button behind it, and
 // its close button closes it.
 TEST_F(SimulatedAdScreenTest, TapsGoToTheAdAndNotToTheGameBehindIt) {

@@ -104,6 +104,7 @@ TEST_F(OffscreenRenderTest, SceneWithSpriteTextsButtonAndSliderIsDrawnWhereEachB
   SdlFrontend frontend(options);
   engine_.SetFrontend(&frontend);
   engine_.Frame();
+  test::SettleMotion(engine_);  // past the new scene's fade
   engine_.Frame();
 
   const std::string path =
