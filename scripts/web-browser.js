@@ -2,15 +2,15 @@
 // Drives Debian's headless Chromium over its DevTools protocol, as a phone would hold the page:
 // a 390 x 844 touch screen at 3 device pixels per CSS pixel. Usage:
 //   node scripts/web-browser.js URL [--profile DIR] [--tap X,Y]... [--wait-for REGEX]
-//        [--screenshot FILE] [--eval EXPRESSION]... [--hide] [--show] [--muted-until-tap]
+//        [--screenshot FILE] [--eval EXPRESSION]... [--hide] [--show] [--back] [--muted-until-tap]
 //        [--settle MS] [--timeout S] [--scale DEVICE-PIXELS-PER-PIXEL]
 // Steps come one after the other (--settle ms apart, after the first frame and before each
 // screenshot); --screenshot, --eval (prints "eval: EXPRESSION = VALUE"), --hide and --show (the
-// page told its tab went out of view and came back) may follow any tap. --muted-until-tap keeps
-// the browser's own rule that sound waits for a gesture, which is otherwise off. With --wait-for
-// it waits for a console line that matches and prints it as "matched: LINE". Every console line
-// goes to stdout; any uncaught error or console error fails the run (exit 1), as does the time
-// running out.
+// page told its tab went out of view and came back) and --back (the browser's Back) may follow
+// any tap. --muted-until-tap keeps the browser's own rule that sound waits for a gesture, which
+// is otherwise off. With --wait-for it waits for a console line that matches and prints it as
+// "matched: LINE". Every console line goes to stdout; any uncaught error or console error fails
+// the run (exit 1), as does the time running out.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -30,6 +30,7 @@ function parseArgs(argv) {
     else if (a === '--tap') o.steps.push({ tap: next().split(',').map(Number) });
     else if (a === '--screenshot') o.steps.push({ screenshot: next() });
     else if (a === '--eval') o.steps.push({ evaluate: next() });
+    else if (a === '--back') o.steps.push({ back: true });
     else if (a === '--hide') o.steps.push({ hidden: true });
     else if (a === '--show') o.steps.push({ hidden: false });
     else if (a === '--muted-until-tap') o.mutedUntilTap = true;
@@ -99,6 +100,12 @@ async function main() {
         const value = r.exceptionDetails ? 'threw ' + r.exceptionDetails.text
           : JSON.stringify(r.result.value);
         console.log('eval: ' + step.evaluate.replace(/\s+/g, ' ') + ' = ' + value);
+        await sleep(o.settle);
+      } else if (step.back) {
+        // The browser's own Back (a phone's gesture), not the page's history.back().
+        const h = await send('Page.getNavigationHistory');
+        await send('Page.navigateToHistoryEntry', { entryId: h.entries[h.currentIndex - 1].id });
+        console.log('back');
         await sleep(o.settle);
       } else if (step.hidden !== undefined) {
         // Headless Chromium shows its one tab all the time: the page is told otherwise, as a

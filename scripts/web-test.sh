@@ -111,6 +111,19 @@ echo "web-test: two tabs: $firstCoins coins, then +$earned -$spent = $secondCoin
    "$kept" == " coins=$secondCoins" ]] ||
   { echo "web-test: the two tabs lost or doubled coins" >&2; exit 1; }
 
+# The browser's Back is the game's: in a game it asks the game's question and stays on the page;
+# on the title (after Yes) it leaves the page, here for the blank page the tab opened on. Start,
+# Normal and Yes where a 390 x 844 phone shows them.
+browse "$page?seed=5" --settle 900 --tap 195,484 --tap 195,518 --back \
+  --eval 'location.pathname' --screenshot "$out/back-question.png" --tap 122,456 --back \
+  --eval 'location.href' >"$out/back.log" 2>&1 ||
+  { tail -20 "$out/back.log" >&2; echo "web-test: the Back gesture failed" >&2; exit 1; }
+stayed=$(sed -n 's/^eval: location.pathname = "\(.*\)"$/\1/p' "$out/back.log")
+left=$(sed -n 's/^eval: location.href = "\(.*\)"$/\1/p' "$out/back.log")
+echo "web-test: Back in a game stayed on $stayed; Back on the title went to $left"
+[[ "$stayed" == "/" && "$left" == "about:blank" ]] ||
+  { echo "web-test: the Back gesture did not follow the game's rule" >&2; exit 1; }
+
 # A tap in the letterbox above the title, which the game ignores, is the gesture. The page's
 # manifest is read as a phone reads it to put the page on its home screen, icons and all; its
 # big files must have come compressed, and all of them together unpacked within 8 MB.

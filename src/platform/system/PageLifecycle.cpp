@@ -37,7 +37,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zabo_page_visible(int visible) {
   Log::Info(text);
 }
 
+// The browser's Back, taken by the page's own entry in the history: the game's Back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void zabo_page_back() {
+  if (zabo::attached) zabo::attached->GetInput().QueueBack();
+}
+
 namespace zabo {
+
+void PageLifecycle::LeavePage() {
+  EM_ASM({
+    if (Module.pageLeave) Module.pageLeave();
+  });
+}
 
 void PageLifecycle::Attach(Engine& engine) {
   attached = &engine;
@@ -57,6 +68,31 @@ void PageLifecycle::Attach(Engine& engine) {
     };
     for (const type of ["touchend", "pointerdown", "pointerup", "mousedown", "keydown", "click"])
       window.addEventListener(type, unmute, { capture: true, passive: true });
+    // The browser's Back (a phone's gesture) is the game's Back: an entry of the page's own in
+    // the history takes it, and goes back in as soon as it is used. Browsers let Back skip an
+    // entry that a page made before it was touched, so it is made at the first touch; until
+    // then the title is all there is, where Back leaves anyway. What the game does not take
+    // (Back on the title) leaves the page, past its own entry.
+    const guard = () => history.pushState({ zaboBack: true }, "");
+    const armBack = () => {
+      if (state.backArmed || state.stopped) return;
+      state.backArmed = true;
+      guard();
+    };
+    for (const type of ["touchend", "pointerup", "mouseup", "keydown"])
+      window.addEventListener(type, armBack, { capture: true, passive: true });
+    window.addEventListener("popstate", () => {
+      if (!state.backArmed || state.leaving || state.stopped) return;
+      guard();
+      Module["_zabo_page_back"]();
+    });
+    Module.pageLeave = () => {
+      if (state.leaving) return;
+      state.leaving = true;
+      history.go(state.backArmed ? -2 : -1);
+      // Still here a moment later: there was nothing before the page to go back to.
+      setTimeout(() => { state.leaving = false; }, 1000);
+    };
     // Hidden: the tab is out of view, or the page was put away in the history of the browser.
     const update = () => {
       const hidden = document.visibilityState == "hidden" || state.putAway || state.stopped;

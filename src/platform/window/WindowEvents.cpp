@@ -10,6 +10,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/system/Threading.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/system/PageLifecycle.h"
+#endif
+
 namespace zabo {
 
 WindowEvents::WindowEvents(std::function<Vec2(Vec2)> toCanvas) : toCanvas_(std::move(toCanvas)) {}
@@ -87,10 +91,17 @@ void WindowEvents::Handle(Engine& engine, const void* raw) {
 }
 
 void WindowEvents::Poll(Engine& engine) {
-#ifdef __ANDROID__
-  // The input still holds the last frame: a back press nobody took is the system's.
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
+  // The input still holds the last frame: a back press nobody took is the system's (on a phone
+  // it leaves the app, in a browser the page).
   engine.GetInput().BackGoesToSystemUntaken(true);
-  if (engine.GetInput().BackPressedThisFrame()) SDL_AndroidBackButton();
+  if (engine.GetInput().BackPressedThisFrame()) {
+#ifdef __ANDROID__
+    SDL_AndroidBackButton();
+#else
+    PageLifecycle::LeavePage();
+#endif
+  }
 #endif
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(engine, &e);
