@@ -13,8 +13,15 @@ namespace zabo {
 namespace {
 
 constexpr int kGainOne = 256;
-// Frames mixed at once: the device asks for 1024 at a time.
+// Frames mixed at once; the device asks for several blocks at a time.
 constexpr int kBlock = 512;
+#ifdef __EMSCRIPTEN__
+// The page mixes on its main thread, between frames: a buffer of 93 ms rides out a stall of a
+// few frames (a picture made, a save copied) that 23 ms would cut into.
+constexpr int kDeviceFrames = 4096;
+#else
+constexpr int kDeviceFrames = 1024;
+#endif
 
 int GainOf(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kGainOne));
@@ -55,7 +62,7 @@ bool SoundMixer::Open(bool paused, std::string* problem) {
   want.freq = kRate;
   want.format = AUDIO_S16SYS;
   want.channels = kStereo;
-  want.samples = 1024;
+  want.samples = kDeviceFrames;
   want.callback = MixCallback;
   want.userdata = this;
   // No changes allowed: SDL converts to whatever the hardware takes.
