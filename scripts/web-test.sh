@@ -142,7 +142,8 @@ wire=0 unpacked=0 packed=()
 for file in "${loaded[@]}"; do
   IFS=: read -r name encoded decoded <<<"$file"
   wire=$((wire + encoded)) unpacked=$((unpacked + decoded))
-  [[ "$name" =~ ^zabo\.(js|wasm|data)$ ]] && ((encoded < decoded)) && packed+=("$name")
+  [[ "$name" =~ ^zabo\.[0-9a-f]{16}\.(js|wasm|data)$ ]] && ((encoded < decoded)) &&
+    packed+=("$name")
 done
 started=$(grep -m1 '^started:' "$out/run1.log")
 echo "web-test: ${#loaded[@]} files, $unpacked bytes, $wire on the wire; $started"
