@@ -16,6 +16,7 @@ import glob
 import hashlib
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -49,6 +50,10 @@ def main():
         sys.exit("usage: web-page.py FOLDER WORKER-TEMPLATE")
     folder, template = sys.argv[1], sys.argv[2]
     at = lambda name: os.path.join(folder, name)
+    inputs = ("index.html", "zabo.js", "zabo.wasm", "zabo.data")
+    missing = [name for name in inputs if not os.path.isfile(at(name))]
+    if missing:
+        sys.exit("web-page: %s has no %s: link the page again" % (folder, ", ".join(missing)))
     for old in glob.glob(at("zabo.*.*")):
         os.remove(old)  # an earlier build's hashed copies and their packed copies
 
@@ -64,6 +69,10 @@ def main():
                             b'REMOTE_PACKAGE_BASE="%s"' % names["data"].encode())
     if names["data"].encode() not in script:
         sys.exit("web-page: zabo.js does not fetch zabo.data; the link's output changed")
+    # The packager stamps each link with a random id, which only its unused cache of the data
+    # reads: the data's digest stands in, so that an unchanged build keeps its names.
+    script = re.sub(rb'"package_uuid":"[^"]*"',
+                    b'"package_uuid":"%s"' % digest(read(at(names["data"]))).encode(), script)
     names["js"] = "zabo.%s.js" % digest(script)
     write(at(names["js"]), script)
     os.remove(at("zabo.js"))
