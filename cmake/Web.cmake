@@ -26,7 +26,8 @@ add_link_options(-sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0)
 
 # Makes `target` a page: zabo.html with zabo.js, zabo.wasm and zabo.data (the assets and the
 # font at the paths the desktop build reads them from), and the manifest that lets a phone keep
-# it on its home screen (its icons are painted by tools/asset-baker).
+# it on its home screen (its icons are painted by tools/asset-baker). build/web/page serves them
+# as index.html, content-named copies of the three, and sw.js, the worker that keeps them.
 function(zabo_web_page target)
   # The page's own texts (the tab notice) come from the game's table of terms.
   set(shell ${CMAKE_BINARY_DIR}/shell.html)
@@ -67,7 +68,8 @@ function(zabo_web_page target)
     "SHELL:--preload-file ${cut}/NotoSansCJK-Bold.ttc@${font}/NotoSansCJK-Bold.ttc")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cut}/NotoSansCJK-Regular.ttc)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-               ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest)
+               ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
+               ${PROJECT_SOURCE_DIR}/web/service-worker.js ${PROJECT_SOURCE_DIR}/scripts/web-page.py)
   # The page alone, in the folder that gets served: build/web/page.
   set(page ${CMAKE_BINARY_DIR}/page)
   set(dir $<TARGET_FILE_DIR:${target}>)
@@ -76,7 +78,9 @@ function(zabo_web_page target)
     COMMAND ${CMAKE_COMMAND} -E copy ${dir}/${target}.html ${page}/index.html
     COMMAND ${CMAKE_COMMAND} -E copy ${dir}/${target}.js ${dir}/${target}.wasm ${dir}/${target}.data
             ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${page}
-    # Compressed once here, for hosts that send a file's .gz copy to browsers that take gzip
-    # (scripts/web-serve.py does): the wasm shrinks to about a third.
-    COMMAND gzip -9 -n -k -f ${page}/${target}.js ${page}/${target}.wasm ${page}/${target}.data)
+    # Named by content, so that hosts may let browsers keep them for ever, compressed once here
+    # (gzip and Brotli copies, which scripts/web-serve.py sends to browsers that take them), and
+    # kept for offline play by the service worker the page registers.
+    COMMAND ${PROJECT_SOURCE_DIR}/scripts/web-page.py ${page}
+            ${PROJECT_SOURCE_DIR}/web/service-worker.js)
 endfunction()

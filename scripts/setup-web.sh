@@ -20,7 +20,7 @@ pinned=(
   nlohmann-json3=3.11.2-2
   cli11=2.1.2+ds-1
 )
-packages=(emscripten nodejs node-ws dpkg-dev cmake make python3 chromium fonts-noto-cjk fonttools)
+packages=(emscripten nodejs node-ws dpkg-dev cmake make python3 chromium fonts-noto-cjk fonttools brotli)
 
 if [[ $(id -u) -eq 0 ]]; then sudo=(); else sudo=(sudo); fi
 apt() { "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }

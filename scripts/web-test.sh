@@ -6,8 +6,10 @@
 # there. The reward of a game survives the tab closed and the browser killed at once, and two
 # tabs take turns (scripts/web-saves.js). Then, as a phone's browser has it, the sound is muted
 # until a tap, and a hidden tab stops the game's time and sound until it is shown again;
-# meanwhile the title fetches its house ad from a stand-in for the service. Bounded in time; the
-# screenshots land in build/web/check/.
+# meanwhile the title fetches its house ad from a stand-in for the service. Last, the page as a
+# phone keeps it: served packed and cached, a second visit costs next to nothing, it plays with
+# the network cut, and a new build replaces it. Bounded in time; the screenshots land in
+# build/web/check/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh >/dev/null
@@ -30,7 +32,8 @@ scripts/web-serve.py "$port" build/web/page >"$out/server.log" 2>&1 &
 server=$!
 scripts/web-serve.py "$adport" "$ads" >"$out/house-ad.log" 2>&1 &
 adserver=$!
-trap 'kill "$server" "$adserver" 2>/dev/null || true' EXIT
+siteserver=""
+trap 'kill "$server" "$adserver" $siteserver 2>/dev/null || true' EXIT
 for serving in "$port/" "$adport/appinfo"; do
   for _ in $(seq 50); do
     python3 -c 'import urllib.request,sys; urllib.request.urlopen(sys.argv[1])' \
@@ -155,7 +158,8 @@ wire=0 unpacked=0 packed=()
 for file in "${loaded[@]}"; do
   IFS=: read -r name encoded decoded <<<"$file"
   wire=$((wire + encoded)) unpacked=$((unpacked + decoded))
-  [[ "$name" =~ ^zabo\.(js|wasm|data)$ ]] && ((encoded < decoded)) && packed+=("$name")
+  [[ "$name" =~ ^zabo\.[0-9a-f]{16}\.(js|wasm|data)$ ]] && ((encoded < decoded)) &&
+    packed+=("$name")
 done
 started=$(grep -m1 '^started:' "$out/run1.log")
 echo "web-test: ${#loaded[@]} files, $unpacked bytes, $wire on the wire; $started"
@@ -184,4 +188,73 @@ if grep -E "GetApp(Info|Texture) Error|Picture refused" "$out/lifecycle.log" >&2
   echo "web-test: the house ad failed" >&2
   exit 1
 fi
+
+# Cached, packed and offline, on a copy of the page that the run may change. The big files are
+# named by content and kept for a year, the rest asked again each time (a 304 when unchanged);
+# Brotli goes to browsers that take it, else gzip.
+site="$out/site"
+cp -r build/web/page "$site"
+siteport=$(free_port)
+scripts/web-serve.py "$siteport" "$site" >"$out/site.log" 2>&1 &
+siteserver=$!
+headers=$(cd "$site" && python3 - "$siteport" zabo.*.wasm <<'PY'
+import sys, urllib.request
+port, wasm = sys.argv[1], sys.argv[2]
+def ask(path, accept, tag=None):
+    headers = {"Accept-Encoding": accept, **({"If-None-Match": tag} if tag else {})}
+    request = urllib.request.Request("http://127.0.0.1:%s/%s" % (port, path), headers=headers)
+    for _ in range(50):
+        try:
+            with urllib.request.urlopen(request) as answer:
+                return answer.status, answer.headers
+        except urllib.error.HTTPError as answer:
+            return answer.code, answer.headers
+        except OSError:
+            __import__("time").sleep(0.1)
+for path, accept in (("WASM", "gzip, deflate, br"), ("WASM", "gzip, br;q=0"), ("WASM", ""),
+                     ("", "br"), ("sw.js", "gzip, br")):
+    status, headers = ask(path.replace("WASM", wasm), accept)
+    print(path or "/", repr(accept), status, headers["Content-Encoding"], headers["Cache-Control"])
+status, headers = ask("", "br")
+print("/ again", ask("", "br", headers["ETag"])[0])
+PY
+)
+expected="WASM 'gzip, deflate, br' 200 br public, max-age=31536000, immutable
+WASM 'gzip, br;q=0' 200 gzip public, max-age=31536000, immutable
+WASM '' 200 None public, max-age=31536000, immutable
+/ 'br' 200 br no-cache
+sw.js 'gzip, br' 200 None no-cache
+/ again 304"
+[[ "$headers" == "$expected" ]] ||
+  { printf 'web-test: the server answered\n%s\n' "$headers" >&2; exit 1; }
+sizes=$(cd "$site" && for f in zabo.*.{js,wasm,data} index.html; do
+  printf '%s %s %s\n' "$f" "$(stat -c %s "$f.gz")" "$(stat -c %s "$f.br")"; done |
+  awk '{ gz += $2; br += $3 } END { print gz " gzipped, " br " with Brotli" }')
+echo "web-test: the page's files packed: $sizes"
+
+# A phone's visits (scripts/web-offline.js): the first within 2 MB on the wire, the second under
+# 50 KB; then, the network cut, the title shows and the bot plays the game to the line it plays
+# online, while the house ad fails as it does with no worker; then a new build replaces the
+# worker's cache at the next visit and shows at the one after.
+adAsked=$(grep -c '^sent ' "$out/house-ad.log")
+timeout 240 node scripts/web-offline.js "http://127.0.0.1:$siteport" "$site" "$out/site.log" \
+  "?frames=30&seed=5&dt=0.0166667&fast&headless" "$game$quiet" "127.0.0.1:$adport" \
+  --profile "$out/offline" --timeout 200 >"$out/offline.log" 2>&1 ||
+  { tail -20 "$out/offline.log" >&2; echo "web-test: the offline visits failed" >&2; exit 1; }
+bytes() { sed -n "s/^$1: \([0-9]*\) bytes in .*/\1/p" "$out/offline.log"; }
+firstVisit=$(bytes "first visit") secondVisit=$(bytes "second visit") offline=$(bytes offline)
+echo "web-test: on the wire: $firstVisit bytes at the first visit, $secondVisit at the second," \
+  "$offline offline"
+[[ -n "$firstVisit" && -n "$secondVisit" ]] && ((firstVisit <= 2000000 && secondVisit < 50000)) ||
+  { grep visit: "$out/offline.log" >&2; echo "web-test: the visits cost too much" >&2; exit 1; }
+played=$(sed -n 's/^offline: \(frames=.*\)/\1/p' "$out/offline.log")
+echo "web-test: offline: $played"
+[[ "$played" == "$first" && "$offline" == 0 ]] ||
+  { echo "web-test: offline the game did not play as online ($offline bytes sent)" >&2; exit 1; }
+[[ "$(grep -c '^sent ' "$out/house-ad.log")" == "$adAsked" ]] &&
+  grep -q "GetAppInfo Error.*no answer" "$out/offline.log" ||
+  { echo "web-test: offline the house ad did not fail closed" >&2; exit 1; }
+updated=$(sed -n 's/^updated: //p' "$out/offline.log")
+[[ "$updated" == "zabo-next, shown" ]] ||
+  { echo "web-test: after a new build: ${updated:-nothing}" >&2; exit 1; }
 echo "web-test: passed"
