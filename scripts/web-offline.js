@@ -84,8 +84,9 @@ async function main() {
       });
       return line;
     };
-    // The worker's own requests are logged a moment after the page's last.
-    const settled = () => sleep(500);
+    // The worker's own requests are logged a moment after the page's last; the page asks for the
+    // worker 1.5 s after the game runs.
+    const settled = () => sleep(2500);
 
     await visit(titleQuery);
     // The worker takes the page over once it has kept every file.

@@ -248,8 +248,12 @@ echo "web-test: on the wire: $firstVisit bytes at the first visit, $secondVisit 
 [[ -n "$firstVisit" && -n "$secondVisit" ]] && ((firstVisit <= 2000000 && secondVisit < 50000)) ||
   { grep visit: "$out/offline.log" >&2; echo "web-test: the visits cost too much" >&2; exit 1; }
 played=$(sed -n 's/^offline: \(frames=.*\)/\1/p' "$out/offline.log")
+# The browser's own check for a newer worker is not the page's, and DevTools' emulation does not
+# cut it: every other request offline must stay unsent.
+offlineAsked=$(sed -n 's/^offline: [0-9]* bytes in [0-9]* answers (\(.*\))$/\1/p' "$out/offline.log" |
+  tr ',' '\n' | grep -cv 'GET /sw.js' || true)
 echo "web-test: offline: $played"
-[[ "$played" == "$first" && "$offline" == 0 ]] ||
+[[ "$played" == "$first" && "$offlineAsked" == 0 ]] ||
   { echo "web-test: offline the game did not play as online ($offline bytes sent)" >&2; exit 1; }
 [[ "$(grep -c '^sent ' "$out/house-ad.log")" == "$adAsked" ]] &&
   grep -q "GetAppInfo Error.*no answer" "$out/offline.log" ||

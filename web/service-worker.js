@@ -10,9 +10,13 @@ const scope = self.registration.scope;
 const kept = new Set(files.map((file) => new URL(file, scope).href));
 
 self.addEventListener('install', (event) => {
-  // Most of these are already in the browser's own cache from the visit that installs this.
+  // Most of these are already in the browser's own cache from the visit that installs this:
+  // the files named by their content are taken from there whatever their age, never fetched
+  // twice.
+  const named = /\.[0-9a-f]{16}\./;
+  const requests = files.map((file) => new Request(file, named.test(file) ? { cache: 'force-cache' } : {}));
   event.waitUntil(caches.open(cacheName)
-    .then((cache) => cache.addAll(files))
+    .then((cache) => cache.addAll(requests))
     .then(() => self.skipWaiting()));
 });
 
