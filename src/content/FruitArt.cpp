@@ -13,6 +13,7 @@
 #include "platform/art/ArtKit.h"
 #include "platform/art/BakedArt.h"
 #include "platform/engine/Resources.h"
+#include "platform/render/ReadyPictures.h"
 
 namespace zabo {
 namespace {
@@ -151,6 +152,8 @@ void FruitArt::Prepare() {
   // One after another: read from their baked files they are ready in a few frames, and at most
   // one full-size picture is in memory at a time.
   for (const SpritePtr& sprite : sprites) sprite->Prepare();
+  // A merge may show any kind at any frame of play: their textures are made before play too.
+  ReadyPictures::Keep(sprites);
 }
 
 void FruitArt::Bake() {
