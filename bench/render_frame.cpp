@@ -103,9 +103,8 @@ void RenderFrames(benchmark::State& state, Schedule schedule) {
   }
   FontLibrary::Shared().Check();
   FruitArt::Prepare();  // as the game does at start
-  // Every picture the scene shows is painted and made a texture before the count starts, and so
-  // are those kept ready (the fruits), a few in each frame, as the title's frames make them.
-  for (int warm = 0; warm < 10; ++warm) window->renderer->Draw(SceneRenderer::Build(engine));
+  // Every picture the scene shows is painted and made a texture before the count starts.
+  window->renderer->Draw(SceneRenderer::Build(engine));
 
   std::vector<double> frames;
   frames.reserve(kFrames);

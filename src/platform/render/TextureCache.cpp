@@ -23,8 +23,8 @@ bool Opaque(const Bitmap& pixels) {
   return pixels.Width() > 0;
 }
 
-// What the textures not drawn in a frame may hold: the other screens' pictures at a phone's scale, a
-// few at the canvas's.
+// What the textures not drawn in a frame may hold: the other screens' pictures at a phone's scale,
+// a few at the canvas's.
 constexpr std::size_t kUnusedTextureBudget = 4 << 20;
 
 // Textures of pictures kept ready made in one frame: all sixteen fruits at once would hold up a
@@ -101,12 +101,18 @@ void TextureCache::MakeReadyPictures() {
     keptGeneration_ = generation;
   }
   int made = 0;
+  bool painted = false;
   for (const std::weak_ptr<Sprite>& weak : kept_) {
     if (made == kReadyPerFrame) break;
     const SpritePtr sprite = weak.lock();
     if (!sprite) continue;
     auto it = textures_.find(sprite->Id());
     if (it != textures_.end() && it->second.scale == TextureScale(*sprite)) continue;
+    // One still to be painted (where nothing paints ahead) is a frame's work of its own.
+    if (!sprite->Ready(TextureScale(*sprite))) {
+      if (painted) continue;
+      painted = true;
+    }
     TextureFor(sprite);
     ++made;
   }
