@@ -171,4 +171,16 @@ if grep -E "GetApp(Info|Texture) Error|Picture refused" "$out/lifecycle.log" >&2
   echo "web-test: the house ad failed" >&2
   exit 1
 fi
+# A bot game with the debug lines that tell every picture painted, read or made a texture: none
+# between the game's first drop and its end (a merge into a new kind waits for no picture).
+browse "$page$game&log-level=debug" --profile "$out/profile-pictures" --wait-for '^Data saved' \
+  >"$out/pictures.log" 2>&1 ||
+  { tail -20 "$out/pictures.log" >&2; echo "web-test: the pictures' run failed" >&2; exit 1; }
+grep -q "First drop of the game" "$out/pictures.log" ||
+  { echo "web-test: the pictures' run told no drop" >&2; exit 1; }
+if awk '/First drop of the game/ { playing = 1 } / ended: score=/ { playing = 0 }
+        playing && /( the picture |Made the texture of )/' "$out/pictures.log" | grep . >&2; then
+  echo "web-test: pictures made during play" >&2
+  exit 1
+fi
 echo "web-test: passed"
