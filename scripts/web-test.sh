@@ -49,9 +49,10 @@ browse() { timeout 240 node scripts/web-browser.js "$@" --scale 1 --timeout 200;
 summary() { grep -m1 '^console.log: frames=' "$1" | sed 's/^console.log: //'; }
 
 # The second run draws nothing (the game's --headless): drawing must not change the game, and
-# the software WebGL's thousands of frames are the test's most costly part.
+# the software WebGL's thousands of frames are the test's most costly part. The first logs at
+# the debug level, for the pictures' check below.
 for run in 1 2; do
-  drawn=""
+  drawn="&log-level=debug"
   ((run == 2)) && drawn="&headless"
   browse "$page$game$drawn" --profile "$out/profile$run" --wait-for '^Data saved' \
     --screenshot "$out/run$run.png" >"$out/run$run.log" 2>&1 ||
@@ -261,4 +262,14 @@ echo "web-test: offline: $played"
 updated=$(sed -n 's/^updated: //p' "$out/offline.log")
 [[ "$updated" == "zabo-next, shown" ]] ||
   { echo "web-test: after a new build: ${updated:-nothing}" >&2; exit 1; }
+
+# The drawn run above logged at the debug level every picture painted, read or made a texture:
+# none between the game's first drop and its end (a merge into a new kind waits for no picture).
+grep -q "First drop of the game" "$out/run1.log" ||
+  { echo "web-test: the drawn run told no drop" >&2; exit 1; }
+if awk '/First drop of the game/ { playing = 1 } / ended: score=/ { playing = 0 }
+        playing && /( the picture |Made the texture of )/' "$out/run1.log" | grep . >&2; then
+  echo "web-test: pictures made during play" >&2
+  exit 1
+fi
 echo "web-test: passed"

@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
   using zabo::LogLevel;
   zabo::Log::SetLevel(o.logLevel == "error"     ? LogLevel::Error
                       : o.logLevel == "warning" ? LogLevel::Warning
+                      : o.logLevel == "debug"   ? LogLevel::Debug
                                                 : LogLevel::Info);
 
   // Before any save file is opened: two games writing one folder would undo each other's saves.

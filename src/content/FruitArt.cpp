@@ -13,6 +13,7 @@
 #include "platform/art/ArtKit.h"
 #include "platform/art/BakedArt.h"
 #include "platform/engine/Resources.h"
+#include "platform/render/ReadyPictures.h"
 
 namespace zabo {
 namespace {
@@ -144,13 +145,26 @@ const std::vector<Vec2>& FruitArt::Outline(int kind) {
   return outline;
 }
 
-void FruitArt::Prepare() {
+namespace {
+std::vector<SpritePtr> PlayedPictures() {
   std::vector<SpritePtr> sprites;
-  for (int kind = 1; kind <= kKinds; ++kind) sprites.push_back(Sprite(kind));
-  for (int kind = 1; kind <= 5; ++kind) sprites.push_back(Preview(kind));
+  for (int kind = 1; kind <= FruitArt::kKinds; ++kind) sprites.push_back(FruitArt::Sprite(kind));
+  for (int kind = 1; kind <= 5; ++kind) sprites.push_back(FruitArt::Preview(kind));
+  return sprites;
+}
+}  // namespace
+
+void FruitArt::Prepare() {
+  const std::vector<SpritePtr> sprites = PlayedPictures();
   // One after another: read from their baked files they are ready in a few frames, and at most
   // one full-size picture is in memory at a time.
   for (const SpritePtr& sprite : sprites) sprite->Prepare();
+  KeepReady();
+}
+
+void FruitArt::KeepReady() {
+  // A merge may show any kind at any frame of play: their textures are made before play too.
+  ReadyPictures::Keep(PlayedPictures());
 }
 
 void FruitArt::Bake() {

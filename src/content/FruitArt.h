@@ -49,6 +49,9 @@ class FruitArt {
   // previews now (call it beside the frames), as the window will ask for them, so that the first
   // frame that shows one does not wait.
   static void Prepare();
+  // Every kind and preview is kept ready (ReadyPictures): each renderer makes their textures
+  // before play, painting those not painted yet. Prepare calls it once they are painted.
+  static void KeepReady();
   // Paints every kind and preview into BakedArt's folder, where Sprite and Preview read them.
   static void Bake();
   // Paints these badges into BakedArt's folder, where Badge reads them.

@@ -6,6 +6,7 @@
 #include "content/UiArt.h"
 #include "content/UiFactory.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/system/Threading.h"
 #include "platform/ui/TextLayout.h"
 
 namespace zabo {
@@ -36,6 +37,9 @@ PresentationContent GameContent::ForPresentation() {
   PresentationContent content;
   content.registerResources = &RegisterContent;
   content.readAhead = &FruitArt::Prepare;
+  // Without threads nothing reads ahead: the fruits are kept ready as they are, and the renderer
+  // paints them one in a frame on the title, before any game.
+  if constexpr (!kThreads) FruitArt::KeepReady();
   content.musicToCompose = []() -> std::function<void()> {
     if (!GameSounds::MainTheme()->File().empty() && !GameSounds::PlayTheme()->File().empty())
       return nullptr;

@@ -33,6 +33,9 @@ spdlog::logger& Logger() {
 
 }  // namespace
 
+void Log::Debug(std::string_view message) {
+  Write(LogLevel::Debug, message);
+}
 void Log::Info(std::string_view message) {
   Write(LogLevel::Info, message);
 }
@@ -50,6 +53,9 @@ void Log::Write(LogLevel level, std::string_view message) {
   }
   if (level < g_level.load()) return;
   switch (level) {
+    case LogLevel::Debug:
+      Logger().debug("{}", message);
+      break;
     case LogLevel::Info:
       Logger().info("{}", message);
       break;

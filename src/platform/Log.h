@@ -7,12 +7,14 @@
 
 namespace zabo {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
-// The engine's log: three levels, written through spdlog to standard error. Messages that the
-// game's behaviour promises are passed exactly as written, Japanese ones in UTF-8.
+// The engine's log: four levels (debug lines are not printed unless asked for), written through
+// spdlog to standard error. Messages that the game's behaviour promises are passed exactly as
+// written, Japanese ones in UTF-8.
 class Log {
  public:
+  static void Debug(std::string_view message);
   static void Info(std::string_view message);
   static void Warning(std::string_view message);
   static void Error(std::string_view message);

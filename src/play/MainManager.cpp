@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/GameConstants.h"
+#include "platform/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
@@ -70,6 +71,8 @@ void MainManager::MoveState() {
     ++dropCount;
     largestKind = std::max(largestKind, nowBreadController->GetRepublicNmber());
     gameState = GameState::DROP;
+    // Pictures are all made before this line in a run's log: none waits for one during play.
+    if (dropCount == 1) Log::Debug("First drop of the game");
     OnDropped.Raise();
   }
 }

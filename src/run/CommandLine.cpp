@@ -118,7 +118,7 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
              "never; with --scene the default is 1)")
           ->type_name("N");
   app.add_option("--log-level", o.logLevel, "Lowest level of log lines printed")
-      ->check(CLI::IsMember({"info", "warning", "error"}));
+      ->check(CLI::IsMember({"debug", "info", "warning", "error"}));
   app.add_option_function<std::string>(
          "--house-ad",
          [&o](const std::string& value) {

@@ -6,6 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
+#include "platform/render/ReadyPictures.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +39,8 @@ SpritePtr Dot() {
         },
         100, {0.5f, 0.5f}, {}, "Effect dot");
     dot->SetTurnFree();
+    // Shown first at the first merge, in the middle of a game.
+    ReadyPictures::Keep({dot});
     return dot;
   }();
   return sprite;

@@ -14,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ReadyPictures.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -116,8 +117,10 @@ void BuildBox(Engine& engine) {
   // The warning line sits at the top of the red zone and shows only while a fruit lingers there.
   SceneObject& line = engine.CreateObject("Warning Line", &red);
   line.LocalPosition({0, (L::kRedLineTop - L::kRedLineBottom) / 2, 0});
-  auto& lineSprite = line.AddComponent<SpriteRenderer>(PlayFieldArt::ZoneLine(2 * inner),
-                                                       Color{1, 1, 1, 0}, kZone);
+  SpritePtr lineArt = PlayFieldArt::ZoneLine(2 * inner);
+  // Shown first in the middle of a game, when the pile reaches it.
+  ReadyPictures::Keep({lineArt});
+  auto& lineSprite = line.AddComponent<SpriteRenderer>(lineArt, Color{1, 1, 1, 0}, kZone);
   red.AddComponent<RedZoneWarning>().line = Ref<SpriteRenderer>(&lineSprite);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/art/BakedArt.h"
 #include "platform/render/Painter.h"
+#include "platform/render/ReadyPictures.h"
 
 namespace zabo {
 namespace {
@@ -160,6 +161,8 @@ SpritePtr PlayFieldArt::Ring() {
         },
         "Merge ring");
     ring->SetTurnFree();
+    // Shown first at the first merge, in the middle of a game.
+    ReadyPictures::Keep({ring});
     return ring;
   }();
   return sprite;

@@ -72,7 +72,7 @@ class SoundScenesTest : public PlayFieldTest {
   }
   int Complaints() const {
     int n = 0;
-    for (const LogLine& line : log_.Lines()) n += line.level != LogLevel::Info;
+    for (const LogLine& line : log_.Lines()) n += line.level > LogLevel::Info;
     return n;
   }
 

@@ -3,11 +3,23 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <string>
+
+#include "platform/Log.h"
 
 namespace zabo {
 namespace {
 std::atomic<std::uint64_t> g_lastSpriteId{0};
 std::atomic<float> g_shownScale{1};
+
+// Every picture made is told, so that a run's log shows none is made during play; texts are
+// painted whenever they change and are not told.
+void TellMade(const Sprite& sprite, const char* how, int width, int height) {
+  if (sprite.PaintedWhereDrawn()) return;
+  Log::Debug(std::string(how) + " the picture " +
+             (sprite.Name().empty() ? "#" + std::to_string(sprite.Id()) : sprite.Name()) + " (" +
+             std::to_string(width) + "x" + std::to_string(height) + ")");
+}
 }  // namespace
 
 Sprite::Sprite(Bitmap pixels, float pixelsPerUnit, Vec2 pivot, Border border, std::string name)
@@ -45,6 +57,7 @@ const Bitmap& Sprite::PaintedPixels() const {
   if (!painted_) {
     pixels_ = paint_();
     painted_ = true;
+    TellMade(*this, "Painted", width_, height_);
   }
   return pixels_;
 }
@@ -59,6 +72,7 @@ const Bitmap& Sprite::Shrunk(float scale) const {
     shrunk_ = paintShrunk_ && !painted_ ? paintShrunk_(width, height)
                                         : PaintedPixels().Shrunk(width, height);
     shrunkScale_ = scale;
+    TellMade(*this, "Shrunk", width, height);
     if (paint_) {
       pixels_ = Bitmap();
       painted_ = false;

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/Log.h"
+#include "platform/render/ReadyPictures.h"
 #include "platform/system/Threading.h"
 
 namespace zabo {
@@ -20,15 +23,13 @@ bool Opaque(const Bitmap& pixels) {
   return pixels.Width() > 0;
 }
 
-// What the textures not drawn in a frame may hold: every fruit at a phone's scale and a screen's
-// pictures, a few at the canvas's.
+// What the textures not drawn in a frame may hold: the other screens' pictures at a phone's scale,
+// a few at the canvas's.
 constexpr std::size_t kUnusedTextureBudget = 4 << 20;
 
-// A picture this big (a fruit from the fourth kind up, 0.4 to 3.4 MB decoded) is read again only by
-// decoding all of it, twice its size at once in the middle of a game, when its shrunk texture
-// comes back: its texture stays within the budget instead of going after a while unused. Texts
-// are painted, not read, and change often: they go as before.
-constexpr std::size_t kCostlyToRead = 256 << 10;
+// Textures of pictures kept ready made in one frame: all sixteen fruits at once would hold up a
+// frame of the title by tens of milliseconds.
+constexpr int kReadyPerFrame = 3;
 
 }  // namespace
 
@@ -87,6 +88,34 @@ void TextureCache::StartFrame(const DrawList& list, float canvasScale) {
   canvasScale_ = canvasScale;
   ReadPicturesAhead(list);
   ++frame_;
+  MakeReadyPictures();
+}
+
+void TextureCache::MakeReadyPictures() {
+  std::uint64_t generation = 0;
+  std::vector<SpritePtr> all = ReadyPictures::All(generation);
+  if (generation != keptGeneration_) {
+    kept_.assign(all.begin(), all.end());
+    keptIds_.clear();
+    for (const SpritePtr& sprite : all) keptIds_.insert(sprite->Id());
+    keptGeneration_ = generation;
+  }
+  int made = 0;
+  bool painted = false;
+  for (const std::weak_ptr<Sprite>& weak : kept_) {
+    if (made == kReadyPerFrame) break;
+    const SpritePtr sprite = weak.lock();
+    if (!sprite) continue;
+    auto it = textures_.find(sprite->Id());
+    if (it != textures_.end() && it->second.scale == TextureScale(*sprite)) continue;
+    // One still to be painted (where nothing paints ahead) is a frame's work of its own.
+    if (!sprite->Ready(TextureScale(*sprite))) {
+      if (painted) continue;
+      painted = true;
+    }
+    TextureFor(sprite);
+    ++made;
+  }
 }
 
 const TextureCache::Cached* TextureCache::TextureFor(const SpritePtr& sprite) {
@@ -111,6 +140,10 @@ const TextureCache::Cached* TextureCache::TextureFor(const SpritePtr& sprite) {
       MakeTexture(renderer_, format_, ready.width, ready.height, ready.bytes.data(), streaming_);
   const bool opaque = ready.opaque;
   const int width = ready.width, height = ready.height;
+  if (!sprite->PaintedWhereDrawn())
+    Log::Debug("Made the texture of " +
+               (sprite->Name().empty() ? "#" + std::to_string(sprite->Id()) : sprite->Name()) +
+               " (" + std::to_string(width) + "x" + std::to_string(height) + ")");
   // The texture holds the picture now; a painted sprite paints it again if asked.
   sprite->ReleasePixels();
   if (!texture) return nullptr;
@@ -119,18 +152,19 @@ const TextureCache::Cached* TextureCache::TextureFor(const SpritePtr& sprite) {
 }
 
 void TextureCache::FreeUnused() {
-  // A texture not drawn for a while goes even if its sprite lives on (texts change often, and a
-  // cached one may never be shown again), unless its picture is costly to read again; and those
-  // not drawn this frame hold at most a budget, the ones unused longest going first.
+  // A text's texture not drawn for a while goes even if its sprite lives on (texts change often,
+  // and a cached one may never be shown again); a picture's stays while its sprite lives, so that
+  // the next game and its screens do not read it again. Those not drawn this frame hold at most a
+  // budget, the ones unused longest going first; those kept ready are outside it.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> unused;  // last frame, sprite
   std::size_t unusedBytes = 0;
   for (auto it = textures_.begin(); it != textures_.end();) {
     const SpritePtr sprite = it->second.sprite.lock();
-    const bool costly = sprite && !sprite->PaintedWhereDrawn() &&
-                        static_cast<std::size_t>(sprite->Width()) *
-                                static_cast<std::size_t>(sprite->Height()) * 4 >=
-                            kCostlyToRead;
-    if (!sprite || (frame_ - it->second.lastFrame > 600 && !costly)) {
+    if (sprite && keptIds_.contains(it->first)) {
+      ++it;  // kept ready, outside the budget
+      continue;
+    }
+    if (!sprite || (sprite->PaintedWhereDrawn() && frame_ - it->second.lastFrame > 600)) {
       SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
       continue;

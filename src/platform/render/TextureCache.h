@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/render/Bitmap.h"
@@ -42,7 +43,8 @@ class TextureCache {
                                   int height, const void* bytes, bool streaming);
 
   // A new frame whose canvas is shown at `canvasScale` drawable pixels per canvas pixel: the
-  // pictures of `list` that have no texture yet are read ahead.
+  // pictures of `list` that have no texture yet are read ahead, and a few of those kept ready
+  // (ReadyPictures) that have none yet are made.
   void StartFrame(const DrawList& list, float canvasScale);
   // The sprite's texture, made now if it has none at this frame's scale; null when SDL made none.
   const Cached* TextureFor(const SpritePtr& sprite);
@@ -68,6 +70,8 @@ class TextureCache {
   static std::size_t TextureBytes(const Cached& cached);
   float TextureScale(const Sprite& sprite) const;
   void ReadPicturesAhead(const DrawList& list);
+  // Takes in new pictures kept ready and makes the textures of a few that have none.
+  void MakeReadyPictures();
 
   SDL_Renderer* renderer_;
   std::uint32_t format_;  // of every texture: the renderer's own
@@ -77,6 +81,10 @@ class TextureCache {
   std::unordered_map<std::uint64_t, Cached> textures_;
   // Read ahead and made ready, not yet a texture.
   std::unordered_map<std::uint64_t, TexturePixels> ready_;
+  // Kept ready: their textures never go for want of use while their sprites live.
+  std::vector<std::weak_ptr<Sprite>> kept_;
+  std::unordered_set<std::uint64_t> keptIds_;
+  std::uint64_t keptGeneration_ = 0;
 };
 
 }  // namespace zabo

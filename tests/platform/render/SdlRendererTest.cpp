@@ -12,6 +12,7 @@
 #include "helpers/TempFolder.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/ReadyPictures.h"
 #include "platform/render/Sprite.h"
 
 namespace zabo {
@@ -201,18 +202,46 @@ TEST(SdlRendererTest, TexturesNotDrawnAreKeptForAWhileWithinABudgetTheOnesUnused
   EXPECT_EQ(paints[1] + paints[2] + paints[3], 3);
   draw({sprites[0]});
   EXPECT_EQ(paints[0], 2);
-  // Ten seconds unused, and a small picture and a big text go too; these pictures, over a
-  // megabyte each, would be read whole again: they stay, within the budget.
+  // Ten seconds unused, a big text goes; the pictures stay while their sprites live (the next
+  // game shows them again), within the budget.
   const SpritePtr small = Sprite::Create(Bitmap(100, 100, {10, 20, 30, 255}));
   const SpritePtr text = Sprite::Create(Bitmap(700, 100, {10, 20, 30, 255}));
   text->SetPaintedWhereDrawn();
   draw({small, text});
   EXPECT_EQ(whole->TextureCount(), 5u);  // one of the big ones made room
   for (int frame = 0; frame < 601; ++frame) draw({});
-  EXPECT_EQ(whole->TextureCount(), 3u);
+  EXPECT_EQ(whole->TextureCount(), 4u);
   sprites.clear();
   draw({});
-  EXPECT_EQ(whole->TextureCount(), 0u);  // their sprites are gone
+  EXPECT_EQ(whole->TextureCount(), 1u);  // their sprites are gone
+}
+
+// Pictures kept ready get their textures in the frames before they are shown, a few in a frame,
+// and keep them past the budget and any time unused, until their sprites go.
+TEST(SdlRendererTest, PicturesKeptReadyAreMadeBeforeTheyAreShownAndKeptWhileTheyLive) {
+  int paints = 0;
+  std::vector<SpritePtr> kept;  // 1.25 MB each: five are over the budget of those unused
+  for (int i = 0; i < 5; ++i)
+    kept.push_back(Sprite::Lazy(560, 560, [&paints] {
+      ++paints;
+      return Bitmap(560, 560, {10, 20, 30, 255});
+    }));
+  ReadyPictures::Keep(kept);
+  auto whole = SdlRenderer::CreateOffscreen(1080, 1920);
+  for (int frame = 0; frame < 700; ++frame) whole->Draw(DrawList{});
+  EXPECT_EQ(paints, 5);
+  {
+    DrawList list;
+    for (const SpritePtr& sprite : kept)
+      list.AddSprite(sprite, Rect{260, 680, 560, 560}, Color::White());
+    whole->Draw(list);
+  }
+  EXPECT_EQ(paints, 5);  // none painted again to be shown
+  EXPECT_EQ(whole->ReadPixels().At(540, 960), (Rgba8{10, 20, 30, 255}));
+  const std::size_t withKept = whole->TextureCount();
+  kept.clear();
+  whole->Draw(DrawList{});
+  EXPECT_EQ(whole->TextureCount(), withKept - 5);
 }
 
 }  // namespace
