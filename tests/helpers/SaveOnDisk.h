@@ -3,10 +3,18 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
 namespace zabo::test {
+
+// A file's whole contents, as bytes: empty when there is none.
+inline std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // What the save file holds for another process under `key`: what a kill at this moment would
 // leave to the next start.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/GameConstants.h"
+#include "helpers/SaveOnDisk.h"
 #include "helpers/TempFolder.h"
 #include "platform/Log.h"
 #include "platform/engine/Engine.h"
@@ -19,11 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = SaveNotice::Kind;
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // One start of the game on a data folder: the save file opened and the game's data set up, as
 // the title does.
@@ -100,6 +96,14 @@ class SaveRecoveryTest : public ::testing::Test {
   }
   fs::path File() const { return folder_ / SaveFile::kFileName; }
   fs::path Copy() const { return File().string() + ".bak"; }
+  // The save as the copy has it, with nothing kept aside from an earlier case, then `damage`.
+  void Apply(const Damage& damage) {
+    if (fs::exists(File())) fs::copy_file(Copy(), File(), fs::copy_options::overwrite_existing);
+    for (const auto& entry : fs::directory_iterator(folder_.Path()))
+      if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+        fs::remove(entry.path());
+    damage.apply(File());
+  }
   int DamagedFiles() const {
     int found = 0;
     for (const auto& entry : fs::directory_iterator(folder_.Path()))
@@ -111,17 +115,13 @@ class SaveRecoveryTest : public ::testing::Test {
 };
 
 TEST_F(SaveRecoveryTest, ASaveHoldingNoGameDataComesBackFromItsCopy) {
-  const std::string copy = Bytes(Copy());
+  const std::string copy = test::FileBytes(Copy());
   ASSERT_FALSE(copy.empty());
   for (const Damage& damage : Damages()) {
     SCOPED_TRACE(damage.name);
-    if (fs::exists(File())) fs::copy_file(Copy(), File(), fs::copy_options::overwrite_existing);
-    for (const auto& entry : fs::directory_iterator(folder_.Path()))
-      if (entry.path().filename().string().find(".damaged-") != std::string::npos)
-        fs::remove(entry.path());
-    damage.apply(File());
+    Apply(damage);
     const bool wasThere = fs::exists(File());
-    const std::string damaged = Bytes(File());
+    const std::string damaged = test::FileBytes(File());
     {
       GameStart start(File());
       const auto notices = start.save->TakeNotices();
@@ -138,9 +138,9 @@ TEST_F(SaveRecoveryTest, ASaveHoldingNoGameDataComesBackFromItsCopy) {
       EXPECT_EQ(notices[0].kind, Kind::Restored);
       EXPECT_EQ(DamagedFiles(), wasThere ? 1 : 0);
       if (wasThere) {
-        EXPECT_EQ(Bytes(notices[0].movedAside), damaged);
+        EXPECT_EQ(test::FileBytes(notices[0].movedAside), damaged);
       }
-      EXPECT_EQ(Bytes(Copy()), copy);
+      EXPECT_EQ(test::FileBytes(Copy()), copy);
     }
     GameStart next(File());
     EXPECT_EQ(next.data->GetMoney(), 590);
@@ -151,7 +151,7 @@ TEST_F(SaveRecoveryTest, ASaveHoldingNoGameDataComesBackFromItsCopy) {
 // On a disk too full for the restore the player plays on the copy's data, told that it is kept in
 // memory only; nothing is written over, and the next start with room puts the copy back.
 TEST_F(SaveRecoveryTest, ADamagedSaveOnAFullDiskComesBackAtTheNextStartWithRoom) {
-  const std::string copy = Bytes(Copy());
+  const std::string copy = test::FileBytes(Copy());
   SaveFile::Options full = GameStart::Options();
   full.beforeRestoreStep = [](int) {
     throw fs::filesystem_error("write", std::make_error_code(std::errc::no_space_on_device));
@@ -159,13 +159,9 @@ TEST_F(SaveRecoveryTest, ADamagedSaveOnAFullDiskComesBackAtTheNextStartWithRoom)
   for (const Damage& damage : Damages()) {
     if (!damage.isDamage) continue;
     SCOPED_TRACE(damage.name);
-    if (fs::exists(File())) fs::copy_file(Copy(), File(), fs::copy_options::overwrite_existing);
-    for (const auto& entry : fs::directory_iterator(folder_.Path()))
-      if (entry.path().filename().string().find(".damaged-") != std::string::npos)
-        fs::remove(entry.path());
-    damage.apply(File());
+    Apply(damage);
     const bool wasThere = fs::exists(File());
-    const std::string damaged = Bytes(File());
+    const std::string damaged = test::FileBytes(File());
     {
       GameStart start(File(), full);
       EXPECT_EQ(start.data->GetMoney(), 590);
@@ -177,8 +173,8 @@ TEST_F(SaveRecoveryTest, ADamagedSaveOnAFullDiskComesBackAtTheNextStartWithRoom)
       start.data->SaveAddMoney(10);
     }
     EXPECT_EQ(fs::exists(File()), wasThere);
-    EXPECT_EQ(Bytes(File()), damaged);
-    EXPECT_EQ(Bytes(Copy()), copy);
+    EXPECT_EQ(test::FileBytes(File()), damaged);
+    EXPECT_EQ(test::FileBytes(Copy()), copy);
     EXPECT_EQ(DamagedFiles(), 0);
 
     GameStart next(File());
@@ -187,7 +183,7 @@ TEST_F(SaveRecoveryTest, ADamagedSaveOnAFullDiskComesBackAtTheNextStartWithRoom)
     const auto notices = next.save->TakeNotices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].kind, Kind::Restored);
-    EXPECT_EQ(Bytes(Copy()), copy);
+    EXPECT_EQ(test::FileBytes(Copy()), copy);
   }
 }
 
@@ -221,7 +217,7 @@ TEST_F(SaveRecoveryTest, AWrongTypedCountComesBackFromTheCopy) {
   const std::map<std::string, int> initial = {{"Money", GameConstants::INITIAL_MONEY},
                                               {"Level", GameConstants::INITIAL_SHOP_LEVEL},
                                               {"Diamond", GameConstants::INITIAL_DIAMOND}};
-  const std::string copy = Bytes(Copy());
+  const std::string copy = test::FileBytes(Copy());
   const fs::path aside = folder_ / "copy.keep";
   fs::copy_file(Copy(), aside);
   for (const bool withCopy : {true, false}) {
@@ -245,7 +241,7 @@ TEST_F(SaveRecoveryTest, AWrongTypedCountComesBackFromTheCopy) {
           EXPECT_EQ(notices[0].key, key);
           EXPECT_EQ(log.Count(LogLevel::Error, std::string("(") + wrong + ":"), 1);
           if (withCopy) {
-            EXPECT_EQ(Bytes(Copy()), copy);
+            EXPECT_EQ(test::FileBytes(Copy()), copy);
           }
         }
         GameStart next(File());

@@ -13,6 +13,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "helpers/SaveOnDisk.h"
 #include "helpers/TempFolder.h"
 #include "platform/storage/SaveFile.h"
 
@@ -20,11 +21,6 @@ namespace zabo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<fs::path> Named(const fs::path& folder, const std::string& start) {
   std::vector<fs::path> found;
@@ -76,11 +72,11 @@ TEST(ForeignLogTest, AnotherDatabasesLogBesideASoundSaveIsKeptAsideUnplayed) {
     const fs::path file = folder / SaveFile::kFileName;
     { SaveFile(file).Save("Money", 698); }
     { SaveFile start(file); }  // keeps the copy
-    const std::string saved = Bytes(file);
-    const std::string copy = Bytes(file.string() + ".bak");
+    const std::string saved = test::FileBytes(file);
+    const std::string copy = test::FileBytes(file.string() + ".bak");
     const fs::path log = file.string() + "-wal";
     c.leave(folder.Path(), log);
-    const std::string foreign = Bytes(log);
+    const std::string foreign = test::FileBytes(log);
 
     {
       SaveFile save(file);
@@ -91,10 +87,10 @@ TEST(ForeignLogTest, AnotherDatabasesLogBesideASoundSaveIsKeptAsideUnplayed) {
       const auto aside = Named(folder.Path(), "save.db-wal.damaged-");
       ASSERT_EQ(aside.size(), 1u);
       EXPECT_EQ(notices[0].movedAside, aside[0]);
-      EXPECT_EQ(Bytes(aside[0]), foreign);
+      EXPECT_EQ(test::FileBytes(aside[0]), foreign);
     }
-    EXPECT_EQ(Bytes(file), saved);
-    EXPECT_EQ(Bytes(file.string() + ".bak"), copy);
+    EXPECT_EQ(test::FileBytes(file), saved);
+    EXPECT_EQ(test::FileBytes(file.string() + ".bak"), copy);
     EXPECT_TRUE(Named(folder.Path(), "save.db.damaged-").empty());
   }
 }

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <random>
 
+#include "helpers/SaveOnDisk.h"
 #include "helpers/TempFolder.h"
 #include "platform/Log.h"
 #include "platform/storage/SaveFile.h"
@@ -18,11 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Kind = SaveNotice::Kind;
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void Overwrite(const fs::path& file, unsigned seed) {
   std::mt19937 random(seed);
@@ -73,7 +69,7 @@ TEST_F(SaveFileTroubleTest, WritesDuringAHeldLockWaitAndGoWithTheNextWriteThatWo
   SQLite::Database other(File().string(), SQLite::OPEN_READWRITE);
   SaveFile save(File(), Quick());
   other.exec("BEGIN EXCLUSIVE");
-  const std::string before = Bytes(File());
+  const std::string before = test::FileBytes(File());
   LogCapture log;
   save.Save("Money", 1300);
   const auto total = save.Update<int>("Money", [](std::optional<int> m) { return *m + 5; });
@@ -84,7 +80,7 @@ TEST_F(SaveFileTroubleTest, WritesDuringAHeldLockWaitAndGoWithTheNextWriteThatWo
   EXPECT_TRUE(save.HasWaitingWrites());
   ExpectOneNotice(save, Kind::NotWritten, StoreFault::Locked);
   EXPECT_GE(log.Count(LogLevel::Error, "waits in memory"), 1);
-  EXPECT_EQ(Bytes(File()), before);
+  EXPECT_EQ(test::FileBytes(File()), before);
 
   other.exec("ROLLBACK");
   save.Save("Level", 3);
@@ -113,7 +109,7 @@ TEST_F(SaveFileTroubleTest, AFullDiskLeavesTheFileAsItWas) {
 }
 
 TEST_F(SaveFileTroubleTest, AFileWithoutWriteAccessIsReadAndNeverTouched) {
-  const std::string before = Bytes(File());
+  const std::string before = test::FileBytes(File());
   {
     SaveFile::Options readOnly;
     readOnly.readOnly = true;
@@ -125,7 +121,7 @@ TEST_F(SaveFileTroubleTest, AFileWithoutWriteAccessIsReadAndNeverTouched) {
     EXPECT_EQ(save.Load<int>("Money"), 1300);
     EXPECT_TRUE(save.TakeNotices().empty());  // told once
   }
-  EXPECT_EQ(Bytes(File()), before);
+  EXPECT_EQ(test::FileBytes(File()), before);
   ExpectTheFileAsBefore();
 }
 
@@ -143,7 +139,7 @@ TEST_F(SaveFileTroubleTest, ADamagedFileIsReplacedByItsLastGoodCopy) {
       start.Save("Money", 200);
     }
     Overwrite(file, 11);
-    const std::string damaged = Bytes(file);
+    const std::string damaged = test::FileBytes(file);
     if (std::string(copyState) == "damaged") Overwrite(file.string() + ".bak", 12);
     if (std::string(copyState) == "empty") {
       fs::remove(file.string() + ".bak");
@@ -156,7 +152,7 @@ TEST_F(SaveFileTroubleTest, ADamagedFileIsReplacedByItsLastGoodCopy) {
     const auto notices = save.TakeNotices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].kind, copyDamagedToo ? Kind::StartedFresh : Kind::Restored);
-    EXPECT_EQ(Bytes(notices[0].movedAside), damaged);
+    EXPECT_EQ(test::FileBytes(notices[0].movedAside), damaged);
     EXPECT_EQ(save.Find<int>("Money"), copyDamagedToo ? std::nullopt : std::optional(120));
     EXPECT_EQ(log.Count(LogLevel::Error, "moved aside as " + notices[0].movedAside.string()), 1);
     save.Save("Money", 130);

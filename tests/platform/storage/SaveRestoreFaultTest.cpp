@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "helpers/SaveOnDisk.h"
 #include "helpers/TempFolder.h"
 #include "platform/storage/SaveFile.h"
 
@@ -13,11 +14,6 @@ namespace zabo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::set<std::string> Names(const fs::path& folder) {
   std::set<std::string> names;
@@ -39,7 +35,7 @@ TEST(SaveRestoreFaultTest, ARestoreOnAFullDiskOverwritesNothingAndIsDoneAtTheNex
       const fs::path file = folder / SaveFile::kFileName;
       { SaveFile(file).Save("Money", 701); }
       { SaveFile start(file); }
-      const std::string copy = Bytes(file.string() + ".bak");
+      const std::string copy = test::FileBytes(file.string() + ".bak");
       const std::string damaged(8192, 'x');
       std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
 
@@ -59,8 +55,8 @@ TEST(SaveRestoreFaultTest, ARestoreOnAFullDiskOverwritesNothingAndIsDoneAtTheNex
         EXPECT_EQ(save.Load<int>("Money", -1), 701);
         save.Save("Money", 702);
       }
-      EXPECT_EQ(Bytes(file), damaged);
-      EXPECT_EQ(Bytes(file.string() + ".bak"), copy);
+      EXPECT_EQ(test::FileBytes(file), damaged);
+      EXPECT_EQ(test::FileBytes(file.string() + ".bak"), copy);
       EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"save.db", "save.db.bak"}));
 
       SaveFile::Options room;
@@ -68,9 +64,9 @@ TEST(SaveRestoreFaultTest, ARestoreOnAFullDiskOverwritesNothingAndIsDoneAtTheNex
       SaveFile next(file, room);
       EXPECT_EQ(next.Store().Opening(), StoreOpening::Restored);
       EXPECT_EQ(next.Load<int>("Money", -1), 701);
-      EXPECT_EQ(Bytes(file.string() + ".bak"), copy);
+      EXPECT_EQ(test::FileBytes(file.string() + ".bak"), copy);
       const fs::path aside = next.Store().MovedAside();
-      EXPECT_EQ(Bytes(aside), damaged);
+      EXPECT_EQ(test::FileBytes(aside), damaged);
       // A whole copy where links are refused: the damaged file's one name was taken away.
       EXPECT_EQ(fs::hard_link_count(aside), 1u);
     }

@@ -8,6 +8,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "helpers/SaveOnDisk.h"
 #include "helpers/TempFolder.h"
 #include "platform/storage/SaveFile.h"
 
@@ -15,11 +16,6 @@ namespace zabo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Opens the save in a child process that dies, as if killed, right after write `step` of the
 // restore; the parent waits for it.
@@ -55,7 +51,7 @@ TEST(SaveRestoreKillTest, AKillAtEveryWriteOfARestoreLeavesTheCopysCoinsForTheNe
         const fs::path file = folder / SaveFile::kFileName;
         { SaveFile(file).Save("Money", 701); }
         { SaveFile start(file); }  // keeps the copy
-        const std::string copy = Bytes(file.string() + ".bak");
+        const std::string copy = test::FileBytes(file.string() + ".bak");
         if (missing) {
           fs::remove(file);
         } else {
@@ -67,7 +63,7 @@ TEST(SaveRestoreKillTest, AKillAtEveryWriteOfARestoreLeavesTheCopysCoinsForTheNe
         SaveFile next(file);
         EXPECT_EQ(next.Load<int>("Money", -1), 701);
         EXPECT_FALSE(fs::exists(file.string() + ".restoring"));
-        EXPECT_EQ(Bytes(file.string() + ".bak"), copy);
+        EXPECT_EQ(test::FileBytes(file.string() + ".bak"), copy);
       }
     }
 }
