@@ -15,6 +15,12 @@ bool ErrorBox::Show(const std::string& title, const std::string& text, std::stri
     problem = "the video driver " + named + " has no display";
     return false;
   }
+  // With nothing to show it on, SDL would still start its helper program and fork for X11's box,
+  // and a forked child of a process with threads can hang for good.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    problem = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0)
     return true;
   // SDL tries a helper program (zenity) first, then X11's own box, which draws with the X
