@@ -23,6 +23,7 @@
 #include "play/DropGuide.h"
 #include "play/EffectSonic.h"
 #include "play/FieldBackKey.h"
+#include "play/FieldVibration.h"
 #include "play/MainManager.h"
 #include "play/NextBreadPresenter.h"
 #include "play/NextBreadView.h"
@@ -263,6 +264,7 @@ void Build(Engine& engine, const ItemMaster& catalogue) {
 
   BuildSoundManagers(engine, SoundNames::kPlayTheme);
   ConnectPlaySounds(manager);
+  managerObject.AddComponent<FieldVibration>().field = Ref<MainManager>(&manager);
 
   SceneObject& guide = engine.CreateObject("Drop Guide");
   guide.AddComponent<SpriteRenderer>(PlayFieldArt::Guide(MainManager::kHoldHeight - L::kFloorTop),

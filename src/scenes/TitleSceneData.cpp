@@ -23,6 +23,7 @@
 #include "scenes/SceneText.h"
 #include "scenes/SoundSceneParts.h"
 #include "scenes/UiDialog.h"
+#include "scenes/VibrationRow.h"
 #include "support/SupportSceneButton.h"
 
 namespace zabo {
@@ -166,14 +167,17 @@ SceneData TitleSceneData() {
         menu._closeButton = Ref<Button>(&closeMenu);
         menu._backdropTap = Ref<BackdropTap>(&menuLayer.AddComponent<BackdropTap>());
 
-        // Settings: the two volume sliders, and a button to close the panel.
-        SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 720}, &panel);
+        // Settings: the two volume sliders, the vibration switch, and a button to close the
+        // panel.
+        SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 860}, &panel);
         SafeArea::StandOnBanner(*panel);
         Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {760, 110}, {0.5f, 0}),
               SceneText(engine, "SettingsTitle"), 66, kCoral)
             .Bold(true);
         BuildVolumeSliders(engine, *panel,
                            RectTransform({0.5f, 0}, {0, 200}, {740, 260}, {0.5f, 0}));
+        BuildVibrationRow(engine, *panel,
+                          RectTransform({0.5f, 0}, {0, 475}, {740, 140}, {0.5f, 0}));
         Button& close = MakeButton(engine, *panel, "Close Button",
                                    RectTransform({0.5f, 1}, {0, -56}, {420, 150}, {0.5f, 1}),
                                    SceneText(engine, "Close"), ButtonStyle::Secondary);

@@ -3,8 +3,10 @@
 #include <regex>
 #include <string>
 
+#include "app/VibrationSetting.h"
 #include "helpers/RunZabo.h"
 #include "helpers/TempFolder.h"
+#include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 
 namespace zabo::test {
@@ -43,7 +45,8 @@ TEST(AutoplayRunTest, TwoGamesEndOnTheTitleWithBothRewardsSaved) {
 }
 
 // Started inside the play scene, the bot plays that one game through and the run ends on the
-// title with the game's end in its summary; a second run repeats it line for line.
+// title with the game's end in its summary; a second run repeats it line for line, though the
+// player has turned vibration off there: the feel never reaches the game.
 TEST(AutoplayRunTest, ARunStartedInThePlaySceneStopsAfterOneGameAndRepeats) {
   const std::string arguments =
       "--headless --scene MainScene --autoplay --seed 1 --dt 0.0166667 --frames 72000 "
@@ -52,6 +55,11 @@ TEST(AutoplayRunTest, ARunStartedInThePlaySceneStopsAfterOneGameAndRepeats) {
   std::string first;
   for (int run = 0; run < 2; ++run) {
     TempFolder data;
+    if (run == 1) {
+      Preferences prefs(data.Path() / Preferences::kFileName);
+      prefs.SetInt(VibrationSetting::Key, 0);
+      prefs.Save();
+    }
     int status = 0;
     const std::string output = RunZabo(arguments + data.Path().string(), status);
     ASSERT_EQ(status, 0) << output;

@@ -8,6 +8,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
+#include "platform/system/Haptics.h"
 #include "platform/system/Localization.h"
 #include "platform/system/SystemServices.h"
 
@@ -38,6 +39,8 @@ PlatformServices::PlatformServices(Engine& engine, const PlatformOptions& option
   ads_ = std::make_shared<SimulatedAdNetwork>(ads);
   // A run with a fixed frame time (--dt) is meant to repeat: its ads keep the game's time.
   ads_->AttachTo(engine, engine.Config().fixedFrameTime ? AdClock::Game : AdClock::Wall);
+
+  haptics_ = std::make_shared<Haptics>();
 }
 
 PlatformServices::~PlatformServices() = default;
@@ -50,6 +53,7 @@ void PlatformServices::Install(Container& container) {
   container.BindInstance(system_);
   container.BindInstance(ads_);
   container.BindInstance(std::static_pointer_cast<AdSdk>(ads_));
+  container.BindInstance(haptics_);
 }
 
 }  // namespace zabo

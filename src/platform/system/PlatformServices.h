@@ -11,6 +11,7 @@ namespace zabo {
 class AdSdk;
 class Container;
 class Engine;
+class Haptics;
 class Localization;
 class Preferences;
 class SaveFile;
@@ -30,7 +31,8 @@ struct PlatformOptions {
 
 // The platform services of one run, made in start-up order: data folder, save file,
 // preferences, term table and language, web client and ad network (both driven by the engine's
-// frame loop from now on). Install() binds each into a container, the ad network also as AdSdk.
+// frame loop from now on), and the device's vibration. Install() binds each into a container, the
+// ad network also as AdSdk.
 class PlatformServices {
  public:
   PlatformServices(Engine& engine, const PlatformOptions& options);
@@ -46,6 +48,7 @@ class PlatformServices {
   WebClient& Web() { return *web_; }
   SystemServices& System() { return *system_; }
   SimulatedAdNetwork& Ads() { return *ads_; }
+  Haptics& Vibration() { return *haptics_; }
 
  private:
   std::shared_ptr<SaveFile> save_;
@@ -54,6 +57,7 @@ class PlatformServices {
   std::shared_ptr<WebClient> web_;
   std::shared_ptr<SystemServices> system_;
   std::shared_ptr<SimulatedAdNetwork> ads_;
+  std::shared_ptr<Haptics> haptics_;
 };
 
 }  // namespace zabo

@@ -1,0 +1,23 @@
+// The page's vibration, through the browser's navigator.vibrate. Browsers without it (Safari)
+// have no such call at all, and one that refuses (no touch on the page yet, a desktop browser)
+// answers false; both are quiet.
+#include <emscripten.h>
+
+#include "platform/system/Haptics.h"
+
+// The script names its argument $0, as emscripten has it.
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
+namespace zabo {
+
+void Haptics::Pulse(int milliseconds) {
+  if (milliseconds <= 0) return;
+  // clang-format off
+  EM_ASM({
+    if (typeof navigator !== "undefined" && typeof navigator.vibrate === "function")
+      try { navigator.vibrate($0); } catch (e) {}
+  }, milliseconds);
+  // clang-format on
+}
+
+}  // namespace zabo
