@@ -29,12 +29,13 @@ add_link_options(-sFETCH=1 -sFETCH_SUPPORT_INDEXEDDB=0)
 # it on its home screen (its icons are painted by tools/asset-baker). build/web/page serves them
 # as index.html, content-named copies of the three, and sw.js, the worker that keeps them.
 function(zabo_web_page target)
-  # The page's own texts (the tab notice) come from the game's table of terms.
+  # The page's own texts (the tab notice, the loading screen) come from the game's table of terms.
   set(shell ${CMAKE_BINARY_DIR}/shell.html)
   set(terms ${PROJECT_SOURCE_DIR}/assets/i18n/terms.csv)
   add_custom_command(OUTPUT ${shell}
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/web-shell.py ${PROJECT_SOURCE_DIR}/web/shell.html
-            ${terms} ${shell} OpenInAnotherTab PlayInThisTab
+            ${terms} ${shell} OpenInAnotherTab PlayInThisTab PageLoading PageStarting
+            PageLoadFailed PageRetry
     DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web-shell.py ${PROJECT_SOURCE_DIR}/web/shell.html ${terms}
     COMMENT "Filling the page's shell with its texts")
   add_custom_target(${target}_shell DEPENDS ${shell})

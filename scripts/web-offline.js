@@ -88,6 +88,7 @@ async function main() {
     // worker 1.5 s after the game runs.
     const settled = () => sleep(2500);
 
+    sent();  // what the server sent before (another's checks of its headers) is no visit's
     await visit(titleQuery);
     // The worker takes the page over once it has kept every file.
     await until('the worker', () => evaluate('!!navigator.serviceWorker.controller'));

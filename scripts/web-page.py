@@ -7,10 +7,11 @@ Usage: web-page.py FOLDER WORKER-TEMPLATE
 FOLDER holds what the link made (index.html, zabo.js, zabo.wasm, zabo.data) and the page's
 small files (the manifest, the icons). zabo.wasm and zabo.data become zabo.HASH.wasm and
 zabo.HASH.data, zabo.js is told those names and becomes zabo.HASH.js, and index.html is told
-that one: so a host may let browsers keep them for ever, and a new build is new names. The big
-files and index.html get gzip and Brotli copies beside them (NAME.gz, NAME.br). sw.js is the
-template with this build's version (a digest of every file it keeps) and the list of files.
-Copies of earlier builds are removed.
+the three names with their sizes (it fetches them itself, to show how far they have come): so a
+host may let browsers keep them for ever, and a new build is new names. The big files and
+index.html get gzip and Brotli copies beside them (NAME.gz, NAME.br). sw.js is the template with
+this build's version (a digest of every file it keeps) and the list of files. Copies of earlier
+builds are removed.
 """
 import glob
 import hashlib
@@ -21,6 +22,8 @@ import subprocess
 import sys
 
 BIG = ("wasm", "data", "js")
+# Where the shell takes the big files' names and sizes; a valid script until it is filled.
+FILES_PLACEHOLDER = b"/*@PAGE_FILES@*/null"
 
 
 def digest(data):
@@ -76,10 +79,17 @@ def main():
     names["js"] = "zabo.%s.js" % digest(script)
     write(at(names["js"]), script)
     os.remove(at("zabo.js"))
+    # The page fetches the three itself, all at once, so that its loading screen can follow
+    # every byte: it is told their names and sizes in place of the link's script tag.
     page = read(at("index.html"))
-    page = page.replace(b'src="zabo.js"', b'src="%s"' % names["js"].encode())
-    if names["js"].encode() not in page:
-        sys.exit("web-page: index.html does not load zabo.js; the shell changed")
+    tag = rb'<script[^>]*\ssrc="zabo\.js"[^>]*></script>'
+    if len(re.findall(tag, page)) != 1:
+        sys.exit("web-page: index.html does not load zabo.js once; the shell changed")
+    page = re.sub(tag, b"", page)
+    files = {kind: {"name": names[kind], "bytes": os.path.getsize(at(names[kind]))} for kind in BIG}
+    if page.count(FILES_PLACEHOLDER) != 1:
+        sys.exit("web-page: index.html has no %s; the shell changed" % FILES_PLACEHOLDER.decode())
+    page = page.replace(FILES_PLACEHOLDER, json.dumps(files, sort_keys=True).encode())
     write(at("index.html"), page)
 
     packed = [at(names[kind]) for kind in BIG] + [at("index.html")]

@@ -6,7 +6,8 @@
 # there. The reward of a game survives the tab closed and the browser killed at once, and two
 # tabs take turns (scripts/web-saves.js). Then, as a phone's browser has it, the sound is muted
 # until a tap, and a hidden tab stops the game's time and sound until it is shown again;
-# meanwhile the title fetches its house ad from a stand-in for the service. Last, the page as a
+# meanwhile the title fetches its house ad from a stand-in for the service. The loading screen
+# follows a slow download to its last byte (scripts/web-loading.js). Last, the page as a
 # phone keeps it: served packed and cached, a second visit costs next to nothing, it plays with
 # the network cut, and a new build replaces it. Bounded in time; the screenshots land in
 # build/web/check/.
@@ -189,6 +190,14 @@ if grep -E "GetApp(Info|Texture) Error|Picture refused" "$out/lifecycle.log" >&2
   echo "web-test: the house ad failed" >&2
   exit 1
 fi
+
+# The loading screen on a slow link (a phone's poor network, scripts/web-loading.js): one bar
+# over every byte of the game's script, wasm and data, never full while one of them still comes,
+# and kept until the game shows.
+timeout 150 node scripts/web-loading.js "$page?seed=5" --profile "$out/loading" --timeout 120 \
+  --shot "40:$out/loading.png" >"$out/loading.log" 2>&1 ||
+  { tail -20 "$out/loading.log" >&2; echo "web-test: the loading screen failed" >&2; exit 1; }
+sed -n 's/^loading: every/web-test: loading on a slow link: every/p' "$out/loading.log"
 
 # Cached, packed and offline, on a copy of the page that the run may change. The big files are
 # named by content and kept for a year, the rest asked again each time (a 304 when unchanged);

@@ -47,7 +47,11 @@ void BrowserFrame(void* arg) {
       return;
     }
     loop->engine->Frame();
-    ++loop->frames;
+    // The page's loading screen stays until the game has something to show.
+    if (++loop->frames == 1)
+      EM_ASM({
+        if (Module.pageFirstFrame) Module.pageFirstFrame();
+      });
   } while (loop->fast && emscripten_get_now() - start < kFastMilliseconds);
 }
 
@@ -56,6 +60,7 @@ void BrowserFrame(void* arg) {
 void FrameLoop::Run(Engine& engine, long long maxFrames, std::function<void()> end) {
   auto* loop = new BrowserLoop{&engine, maxFrames, 0, std::move(end)};
   PageLifecycle::Attach(engine);
+  EM_ASM({ Module.pageFrameLoop = true; });  // frames will come: the page waits for the first
   // Only with a fixed frame time: then the game does not depend on how its frames are spread.
   loop->fast = engine.Config().fixedFrameTime.has_value() &&
                EM_ASM_INT({ return Module.fastFrames ? 1 : 0; });
