@@ -44,6 +44,7 @@ const look = `(() => {
     .filter((e) => /\\/zabo\\.[0-9a-f]{16}\\.(js|wasm|data)$/.test(e.name) && e.responseEnd > 0)
     .map((e) => e.name.split('.').pop());
   return {
+    page: typeof pageFiles !== 'undefined',
     status: !!document.getElementById('status'),
     percent: bar ? Number(bar.getAttribute('aria-valuenow') || 0) : null,
     words: (document.getElementById('loading-words') || {}).textContent || '',
@@ -86,6 +87,10 @@ async function main() {
         continue;
       }
       const at = Date.now() - started;
+      if (!now.page) {  // still the blank tab the browser opened
+        await sleep(20);
+        continue;
+      }
       const allWhole = now.whole.length === 3;
       if (allWhole && allWholeAt === null) allWholeAt = at;
       if (!now.status) {
