@@ -3,11 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/system/LanguageNames.h"
+#include "platform/system/SystemServices.h"
 
 namespace zabo {
 namespace {
@@ -140,26 +141,17 @@ struct CsvReader {
   }
 };
 
-std::string LowerLanguageCode(std::string_view locale) {
-  std::string code;
-  for (char c : locale) {
-    if (c == '_' || c == '-' || c == '.' || c == '@') break;
-    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return code;
-}
-
 bool IsBlank(const Record& record) {
   return std::all_of(record.begin(), record.end(), [](const std::string& f) { return f.empty(); });
 }
 
 }  // namespace
 
-std::string Localization::LanguageFromLocales(const std::vector<std::string>& locales) {
+std::string Localization::LanguageFromLocales(const std::vector<std::string>& locales,
+                                              const std::vector<std::string>& available) {
   for (const auto& locale : locales) {
-    const std::string code = LowerLanguageCode(locale);
-    if (code == "ja") return kJapanese;
-    if (code == "en") return kEnglish;
+    const std::string name = SystemServices::LanguageNameFromLocale(locale);
+    if (std::find(available.begin(), available.end(), name) != available.end()) return name;
   }
   return kEnglish;
 }
@@ -224,16 +216,30 @@ bool Localization::LoadText(std::string_view csv, std::string_view source) {
   return reader.faults.empty();
 }
 
-void Localization::ChooseLanguage(std::string_view language) {
-  if (!language.empty())
-    SetLanguage(std::string(language));
-  else
-    SetLanguage(LanguageFromLocales(SystemLocales()));
+void Localization::ChooseLanguage(std::string_view given, std::string_view stored) {
+  for (const auto& [wanted, from] : {std::pair{given, "--lang"}, {stored, "the kept choice"}}) {
+    if (wanted.empty()) continue;
+    const std::string name = LanguageNames::Find(wanted);
+    if (Offers(name)) return SetLanguage(name);
+    Log::Error("The language \"" + std::string(wanted) + "\" (" + from +
+               ") is not in the term table; it is passed over");
+  }
+  const std::vector<std::string> locales = SystemLocales();
+  SetLanguage(LanguageFromLocales(locales, languages_));
+  Log::Info("Language " + language_ + ", from the system's first locale: " +
+            (locales.empty() ? std::string("none") : "\"" + locales.front() + "\""));
 }
 
 void Localization::SetLanguage(std::string language) {
+  if (language == language_) return;
   language_ = std::move(language);
   warned_.clear();
+  onChanged_.Raise(language_);
+}
+
+bool Localization::Offers(std::string_view language) const {
+  return !language.empty() &&
+         std::find(languages_.begin(), languages_.end(), language) != languages_.end();
 }
 
 bool Localization::HasTerm(std::string_view term) const {
@@ -241,15 +247,19 @@ bool Localization::HasTerm(std::string_view term) const {
 }
 
 std::string Localization::Translate(std::string_view term) const {
-  const auto column = std::find(languages_.begin(), languages_.end(), language_);
-  if (auto it = terms_.find(term); it != terms_.end() && column != languages_.end()) {
+  const auto it = terms_.find(term);
+  const auto cell = [&](std::string_view language) -> const std::string* {
+    const auto column = std::find(languages_.begin(), languages_.end(), language);
+    if (it == terms_.end() || column == languages_.end()) return nullptr;
     const std::string& text = it->second[column - languages_.begin()];
-    if (!text.empty()) return text;
-  }
+    return text.empty() ? nullptr : &text;
+  };
+  if (const std::string* text = cell(language_)) return *text;
+  const std::string* english = language_ == kEnglish ? nullptr : cell(kEnglish);
   if (warned_.insert(std::string(term)).second)
     Log::Warning("Localization: no " + language_ + " text for the term \"" + std::string(term) +
-                 "\"");
-  return std::string(term);
+                 "\"" + (english ? "; the English one is shown" : ""));
+  return english ? *english : std::string(term);
 }
 
 std::string Localization::Filled(std::string text, const std::string& value) {
