@@ -17,6 +17,7 @@
 #include "platform/ui/Drift.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/LanguageSceneParts.h"
 #include "scenes/PlayFieldArt.h"
 #include "scenes/PromoOverlays.h"
 #include "scenes/SafeArea.h"
@@ -166,14 +167,16 @@ SceneData TitleSceneData() {
         menu._closeButton = Ref<Button>(&closeMenu);
         menu._backdropTap = Ref<BackdropTap>(&menuLayer.AddComponent<BackdropTap>());
 
-        // Settings: the two volume sliders, and a button to close the panel.
-        SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 720}, &panel);
+        // Settings: the two volume sliders, the language, and a button to close the panel.
+        SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 880}, &panel);
         SafeArea::StandOnBanner(*panel);
         Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {760, 110}, {0.5f, 0}),
               SceneText(engine, "SettingsTitle"), 66, kCoral)
             .Bold(true);
         BuildVolumeSliders(engine, *panel,
                            RectTransform({0.5f, 0}, {0, 200}, {740, 260}, {0.5f, 0}));
+        BuildLanguageChoice(engine, *panel,
+                            RectTransform({0.5f, 0}, {0, 500}, {740, 150}, {0.5f, 0}));
         Button& close = MakeButton(engine, *panel, "Close Button",
                                    RectTransform({0.5f, 1}, {0, -56}, {420, 150}, {0.5f, 1}),
                                    SceneText(engine, "Close"), ButtonStyle::Secondary);

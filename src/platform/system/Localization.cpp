@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/system/LanguageNames.h"
@@ -220,7 +221,11 @@ void Localization::ChooseLanguage(std::string_view given, std::string_view store
   for (const auto& [wanted, from] : {std::pair{given, "--lang"}, {stored, "the kept choice"}}) {
     if (wanted.empty()) continue;
     const std::string name = LanguageNames::Find(wanted);
-    if (Offers(name)) return SetLanguage(name);
+    if (Offers(name)) {
+      SetLanguage(name);
+      Log::Info("Language " + name + " (" + from + ")");
+      return;
+    }
     Log::Error("The language \"" + std::string(wanted) + "\" (" + from +
                ") is not in the term table; it is passed over");
   }
@@ -234,6 +239,7 @@ void Localization::SetLanguage(std::string language) {
   if (language == language_) return;
   language_ = std::move(language);
   warned_.clear();
+  shownBefore_ = std::exchange(shown_, {});
   onChanged_.Raise(language_);
 }
 
@@ -254,12 +260,20 @@ std::string Localization::Translate(std::string_view term) const {
     const std::string& text = it->second[column - languages_.begin()];
     return text.empty() ? nullptr : &text;
   };
-  if (const std::string* text = cell(language_)) return *text;
+  if (const std::string* text = cell(language_)) {
+    shown_.try_emplace(*text, term);
+    return *text;
+  }
   const std::string* english = language_ == kEnglish ? nullptr : cell(kEnglish);
   if (warned_.insert(std::string(term)).second)
     Log::Warning("Localization: no " + language_ + " text for the term \"" + std::string(term) +
                  "\"" + (english ? "; the English one is shown" : ""));
   return english ? *english : std::string(term);
+}
+
+std::optional<std::string> Localization::TermShownBefore(std::string_view shown) const {
+  if (const auto it = shownBefore_.find(shown); it != shownBefore_.end()) return it->second;
+  return std::nullopt;
 }
 
 std::string Localization::Filled(std::string text, const std::string& value) {

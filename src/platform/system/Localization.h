@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ class Localization {
 
   bool HasTerm(std::string_view term) const;
   std::string Translate(std::string_view term) const;
+  // The term whose translation in the language before the last change was `shown`, if this
+  // table served that text: how the texts on screen find what to say in the new language.
+  std::optional<std::string> TermShownBefore(std::string_view shown) const;
 
  private:
   std::string language_ = kEnglish;
@@ -67,6 +71,8 @@ class Localization {
   std::map<std::string, std::vector<std::string>, std::less<>> terms_;  // per language
   mutable std::set<std::string, std::less<>> warned_;
   Event<const std::string&> onChanged_;
+  // Text served -> term, in the current language and in the one before.
+  mutable std::map<std::string, std::string, std::less<>> shown_, shownBefore_;
 };
 
 }  // namespace zabo
