@@ -252,6 +252,12 @@ bool Localization::HasTerm(std::string_view term) const {
   return terms_.contains(term);
 }
 
+std::vector<std::string> Localization::Terms() const {
+  std::vector<std::string> terms;
+  for (const auto& [term, texts] : terms_) terms.push_back(term);
+  return terms;
+}
+
 std::string Localization::Translate(std::string_view term) const {
   const auto it = terms_.find(term);
   const auto cell = [&](std::string_view language) -> const std::string* {

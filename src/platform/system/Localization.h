@@ -60,6 +60,8 @@ class Localization {
   const std::vector<std::string>& Languages() const { return languages_; }
 
   bool HasTerm(std::string_view term) const;
+  // Every term of the table, in alphabetical order.
+  std::vector<std::string> Terms() const;
   std::string Translate(std::string_view term) const;
   // The term whose translation in the language before the last change was `shown`, if this
   // table served that text: how the texts on screen find what to say in the new language.

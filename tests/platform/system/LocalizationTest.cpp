@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "platform/Log.h"
@@ -203,6 +205,32 @@ TEST(LocalizationTest, ShippedTableLoadsAndOverrideWins) {
   l.ChooseLanguage("Japanese");
   EXPECT_EQ(l.CurrentLanguage(), "Japanese");
   EXPECT_EQ(l.Translate("TestAdClose"), "閉じる");
+  for (const char* language :
+       {"ChineseSimplified", "ChineseTraditional", "Korean", "Spanish", "Portuguese", "French",
+        "German", "Italian", "Russian", "Indonesian"})
+    EXPECT_TRUE(l.Offers(language)) << language;
+}
+
+// A translation that drops or renames a "{0}" would show the mark, or lose the value.
+TEST(LocalizationTest, EveryTranslationOfTheShippedTableKeepsTheEnglishPlaceholders) {
+  Localization l;
+  ASSERT_TRUE(l.LoadFile(Localization::DefaultTablePath()));
+  const auto marks = [](const std::string& text) {
+    std::multiset<std::string> found;
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+      if (const auto end = text.find('}', at); end != std::string::npos)
+        found.insert(text.substr(at, end - at + 1));
+    return found;
+  };
+  Localization english;
+  ASSERT_TRUE(english.LoadFile(Localization::DefaultTablePath()));
+  LogCapture quiet;
+  for (const std::string& language : l.Languages()) {
+    l.SetLanguage(language);
+    for (const std::string& term : l.Terms())
+      EXPECT_EQ(marks(l.Translate(term)), marks(english.Translate(term)))
+          << language << " " << term;
+  }
 }
 
 }  // namespace
