@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/system/LanguageNames.h"
 #include "platform/system/SystemServices.h"
+#include "platform/system/TextLanguage.h"
 
 namespace zabo {
 namespace {
@@ -238,6 +239,7 @@ void Localization::ChooseLanguage(std::string_view given, std::string_view store
 void Localization::SetLanguage(std::string language) {
   if (language == language_) return;
   language_ = std::move(language);
+  TextLanguage::Set(language_);
   warned_.clear();
   shownBefore_ = std::exchange(shown_, {});
   onChanged_.Raise(language_);
