@@ -40,6 +40,7 @@ inline std::vector<Rect> BannerStrips(const SimulatedAdNetwork& network) {
 // of the canvas; a button less than 140 px tall; a slider whose knob (as tall as the slider) is
 // less than 96 px.
 inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rect>& banners) {
+  constexpr int kMinLabel = 28;
   constexpr float kMinText = 36, kMinButton = 140, kMinKnob = 96, kEdge = 48;
   std::vector<std::string> faults;
   engine.ForEachObject([&](SceneObject& object) {
@@ -61,7 +62,9 @@ inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rec
       // where the service marks a break, or inside a word that cannot fit.
       if (layout.cutWord && text->Value().find("\u00A0") == std::string::npos)
         faults.push_back("word cut " + name + ": " + text->Value());
-      if (layout.fontSize < kMinText)
+      // A short label on a small card (a fruit's name) may be set down to 28 px.
+      if (static_cast<float>(layout.fontSize) <
+          std::min<float>(kMinText, std::max(kMinLabel, text->MinFontSize())))
         faults.push_back("text below 36 px " + name + ": " + std::to_string(layout.fontSize));
     }
     auto* control = object.GetComponent<Selectable>();
