@@ -193,6 +193,8 @@ SceneData TitleSceneData() {
         view.startButton = Ref<Button>(&start);
         view.shopButton = Ref<Button>(&shop);
         view._collectionButton = Ref<Button>(&collection);
+        view._settingsButton = Ref<Button>(&settings);
+        view._settingsCloseButton = Ref<Button>(&close);
         auto& presenter = screen.AddComponent<TitlePresenter>();
         presenter._view = Ref<TitleView>(&view);
         presenter._menuDialog = Ref<MenuDialog>(&menu);
