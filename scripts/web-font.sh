@@ -36,13 +36,17 @@ for row in rows[1:]:
 for face, chars in faces.items():
     (out / f"characters-{face}.txt").write_text("".join(sorted(chars)), encoding="utf-8")
 PY
+features=abvm,blwm,ccmp,locl,mark,mkmk,rlig,calt,clig,curs,dist,kern,liga,rclt
 for weight in Regular Bold; do
   parts=()
   for face in 0:JP 1:KR 2:SC 3:TC; do
     index=${face%%:*} name=${face#*:}
+    # Only the layout features a text line is shaped with by default (vertical forms and the
+    # like go), and without subroutines, which packs smaller: four faces must still come within
+    # the first visit's bytes.
     pyftsubset "/usr/share/fonts/opentype/noto/NotoSansCJK-$weight.ttc" --font-number="$index" \
-      --text-file="$out/characters-$name.txt" --layout-features='*' --no-hinting \
-      --output-file="$out/$weight-$name.otf"
+      --text-file="$out/characters-$name.txt" --layout-features="$features" --no-hinting \
+      --desubroutinize --output-file="$out/$weight-$name.otf"
     parts+=("$out/$weight-$name.otf")
   done
   # Debian's python3, whose fonttools pyftsubset is.

@@ -237,9 +237,10 @@ void Localization::ChooseLanguage(std::string_view given, std::string_view store
 }
 
 void Localization::SetLanguage(std::string language) {
+  // The texts' language follows the table set last, even to the language it had.
+  TextLanguage::Set(language);
   if (language == language_) return;
   language_ = std::move(language);
-  TextLanguage::Set(language_);
   warned_.clear();
   shownBefore_ = std::exchange(shown_, {});
   onChanged_.Raise(language_);
