@@ -16,6 +16,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-noto-cjk fontconfig
   libbox2d-dev libsqlite3-dev libsqlitecpp-dev libcurl4-openssl-dev nlohmann-json3-dev
   libspdlog-dev libcli11-dev
+  libicu-dev  # line breaking by the rules of each language
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xdotool  # a test plays the game in a window on an X server of its own, with the mouse
 )

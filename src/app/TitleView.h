@@ -13,6 +13,9 @@ class TitleView : public Component {
   Ref<Button> startButton;
   Ref<Button> _collectionButton;
   Ref<Button> shopButton;
+  // The settings panel's opener and its close button.
+  Ref<Button> _settingsButton;
+  Ref<Button> _settingsCloseButton;
 
   Button* StartButton() const { return startButton.Get(); }
   Button* CollectionButton() const { return _collectionButton.Get(); }

@@ -108,6 +108,9 @@ bool AutoplayBot::PressOn() {
     Tap(*next);
     reading_ = 0;
     shopper_.Pressed(engine, *next);
+    if (auto* title = engine.FindObjectOfType<TitlePresenter>();
+        title && title->_view && next == title->_view->_settingsButton.Get())
+      settingsSeen_ = true;
     if (auto* menu = engine.FindObjectOfType<MenuDialog>();
         menu && (next == menu->_normalModeButton.Get() || next == menu->_itemModeButton.Get()))
       ++modesChosen_;
@@ -139,8 +142,15 @@ Button* AutoplayBot::NextButton() {
     return (item ? menu->_itemModeButton : menu->_normalModeButton).Get();
   }
   if (Button* errand = shopper_.Next(engine)) return errand;
-  if (auto* title = engine.FindObjectOfType<TitlePresenter>(); title && title->_view)
-    return title->_view->StartButton();
+  if (auto* title = engine.FindObjectOfType<TitlePresenter>(); title && title->_view) {
+    // Once a run, the settings are opened and looked at (the language left as it is), then
+    // closed.
+    const TitleView& view = *title->_view;
+    Button* close = view._settingsCloseButton.Get();
+    if (close && close->Object().ActiveInHierarchy()) return close;
+    if (!settingsSeen_ && view._settingsButton) return view._settingsButton.Get();
+    return view.StartButton();
+  }
   return nullptr;
 }
 

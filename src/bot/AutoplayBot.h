@@ -13,14 +13,14 @@ class MainManager;
 class Button;
 
 // A simple player for headless runs and demos. On the title it declines a review question and
-// closes a house ad, then presses start and picks a mode, Normal and Item by turns. Whenever the
-// play field waits for a drop, it glides the pointer to its aim and lets go: the careful bot aims
-// where the landing looks best (DropPlanner), the random one at an x drawn from the engine's
-// random generator; when a game is over it presses on through the finish panel, the ad, the
-// result and the reward dialog, back to the title. Between games it runs its errands (BotShopper),
-// and in an Item-mode game it spends an item (BotItemUser). A message dialog, whenever one is up,
-// it answers with No (a question) or OK. It lives on a persistent object, so it keeps playing
-// across scene loads.
+// closes a house ad, opens the settings once a run and closes them again, then presses start
+// and picks a mode, Normal and Item by turns. Whenever the play field waits for a drop, it glides
+// the pointer to its aim and lets go: the careful bot aims where the landing looks best
+// (DropPlanner), the random one at an x drawn from the engine's random generator; when a game is
+// over it presses on through the finish panel, the ad, the result and the reward dialog, back to
+// the title. Between games it runs its errands (BotShopper), and in an Item-mode game it spends an
+// item (BotItemUser). A message dialog, whenever one is up, it answers with No (a question) or OK.
+// It lives on a persistent object, so it keeps playing across scene loads.
 class AutoplayBot : public Component {
   ZABO_COMPONENT(AutoplayBot)
  public:
@@ -56,6 +56,7 @@ class AutoplayBot : public Component {
   float aimX_ = 0;
   float reading_ = 0;
   int modesChosen_ = 0;
+  bool settingsSeen_ = false;
   Ref<MainManager> field_;  // the play field of the scene, once there is one
   BotShopper shopper_;
   BotItemUser itemUser_;

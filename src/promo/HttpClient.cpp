@@ -181,7 +181,7 @@ std::string HttpClient::GetOs() const {
 }
 
 std::string HttpClient::GetAppInfoUrl() const {
-  const std::string language = system_ ? system_->SystemLanguage() : "Unknown";
+  const std::string language = system_ ? system_->SystemLanguage() : "English";
   return BaseUrl() + "/appinfo?bundle_identifier=" + UrlText::Encode(BundleIdentifier) +
          "&os=" + UrlText::Encode(GetOs()) + "&lang=" + UrlText::Encode(language);
 }

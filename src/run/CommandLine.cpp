@@ -13,6 +13,7 @@
 #include "platform/Presentation.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/system/DecimalText.h"
+#include "platform/system/LanguageNames.h"
 #include "platform/system/OutsideFile.h"
 #include "promo/HouseAdService.h"
 #include "run/RunLimits.h"
@@ -87,8 +88,21 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
   text("--scene", o.scene, "Start from this scene instead of the boot scene");
   text("--data-dir", o.dataDir, "Folder of the save file and the preferences, created if missing")
       ->type_name("DIR");
-  app.add_option("--lang", o.lang, "Language of the texts")
-      ->check(CLI::IsMember({"English", "Japanese"}));
+  app.add_option_function<std::string>(
+         "--lang",
+         [&o](const std::string& value) {
+           o.lang = LanguageNames::Find(value);
+           if (o.lang.empty())
+             throw CLI::ValidationError("--lang",
+                                        "expected a language by name or code (English, "
+                                        "ja, zh-Hant, ...), got \"" +
+                                            value + "\"");
+         },
+         "Language of the texts for this run, by name or code: English (en), Japanese (ja), "
+         "ChineseSimplified (zh-Hans), ChineseTraditional (zh-Hant), Korean (ko), Spanish (es), "
+         "Portuguese (pt-BR), French (fr), German (de), Italian (it), Russian (ru), Indonesian "
+         "(id); it goes before the language chosen in the settings")
+      ->type_name("LANGUAGE");
   app.add_option("--ads", o.ads, "Outcome of the simulated ad network")
       ->check(CLI::IsMember({"fill", "nofill", "failopen"}));
   text("--screenshot", o.screenshot,

@@ -36,6 +36,9 @@ constexpr Color kLockedColor = Color::Rgb(0xD9, 0xCF, 0xC6);
 // How far the visible card of a shadowed rounded picture lies inside its rectangle, less the
 // small margin of one without a shadow.
 constexpr float kShadowedCardInset = 16;
+// A fruit's name stays on its card, a little in from the card's edges.
+constexpr float kNameWidth = kCellSize.x - 2 * kShadowedCardInset - 8;
+constexpr int kMinNameSize = 28;
 constexpr Color kLockColor = Color::Rgb(0xA8, 0x96, 0x88);
 
 std::string FruitName(Engine& engine, int kind) {
@@ -77,8 +80,8 @@ SceneObject& BuildCell(Engine& engine, SceneObject& canvas, int kind) {
   Picture(engine, locked, "Lock", RectTransform({0.5f, 0}, {0, 84}, {64, 64}, {0.5f, 0}),
           UiArt::Icon("Lock"), kPanel)
       .PreserveAspect(true);
-  Label(engine, locked, "Name", RectTransform({0.5f, 1}, {0, -10}, {226, 64}, {0.5f, 1}), "?", 40,
-        kLockColor)
+  Label(engine, locked, "Name", RectTransform({0.5f, 1}, {0, -10}, {kNameWidth, 64}, {0.5f, 1}),
+        "?", 40, kLockColor)
       .Bold(true);
 
   // Opaque over the silhouette, so a revealed fruit shows only itself: a card without a shadow,
@@ -89,8 +92,10 @@ SceneObject& BuildCell(Engine& engine, SceneObject& canvas, int kind) {
           RoundedSprite(kCard, 32, false))
       .BorderScale(1);
   Picture(engine, revealed, "Fruit", pictureRect, FruitArt::Preview(kind)).PreserveAspect(true);
-  Label(engine, revealed, "Name", RectTransform({0.5f, 1}, {0, -10}, {226, 64}, {0.5f, 1}),
-        FruitName(engine, kind), 38, kBrown);
+  // Inside the card: a long name ("Wassermelone") is set smaller rather than run past its edges.
+  Label(engine, revealed, "Name", RectTransform({0.5f, 1}, {0, -10}, {kNameWidth, 64}, {0.5f, 1}),
+        FruitName(engine, kind), 38, kBrown)
+      .MinFontSize(kMinNameSize);
   revealed.SetActive(false);
   return revealed;
 }

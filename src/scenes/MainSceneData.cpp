@@ -182,11 +182,11 @@ Hud BuildHud(Engine& engine) {
   hud.score = &Label(engine, board, "Score", RectTransform({0, 0}, {0, 52}, {520, 120}, {0, 0}),
                      "0", 104, kBrown, TextAlign::MiddleLeft);
   hud.score->Bold(true);
-  Label(engine, board, "Best Caption", RectTransform({0, 0}, {0, 172}, {150, 66}, {0, 0}),
+  Label(engine, board, "Best Caption", RectTransform({0, 0}, {0, 172}, {190, 66}, {0, 0}),
         SceneText(engine, "BestCaption"), 36, kTeal, TextAlign::MiddleLeft)
       .Bold(true);
   hud.best =
-      &Label(engine, board, "Best Score", RectTransform({0, 0}, {154, 172}, {366, 66}, {0, 0}), "0",
+      &Label(engine, board, "Best Score", RectTransform({0, 0}, {194, 172}, {326, 66}, {0, 0}), "0",
              44, kBrown, TextAlign::MiddleLeft);
 
   // The next fruit in a round frame at the top right.

@@ -17,6 +17,7 @@
 #include "platform/ui/Drift.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/LanguageSceneParts.h"
 #include "scenes/PlayFieldArt.h"
 #include "scenes/PromoOverlays.h"
 #include "scenes/SafeArea.h"
@@ -167,9 +168,9 @@ SceneData TitleSceneData() {
         menu._closeButton = Ref<Button>(&closeMenu);
         menu._backdropTap = Ref<BackdropTap>(&menuLayer.AddComponent<BackdropTap>());
 
-        // Settings: the two volume sliders, the vibration switch, and a button to close the
-        // panel.
-        SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 860}, &panel);
+        // Settings: the two volume sliders, the vibration switch, the language, and a button to
+        // close the panel.
+        SceneObject& settingsLayer = Dialog(engine, canvas, "Settings", {860, 1010}, &panel);
         SafeArea::StandOnBanner(*panel);
         Label(engine, *panel, "Caption", RectTransform({0.5f, 0}, {0, 56}, {760, 110}, {0.5f, 0}),
               SceneText(engine, "SettingsTitle"), 66, kCoral)
@@ -178,6 +179,8 @@ SceneData TitleSceneData() {
                            RectTransform({0.5f, 0}, {0, 200}, {740, 260}, {0.5f, 0}));
         BuildVibrationRow(engine, *panel,
                           RectTransform({0.5f, 0}, {0, 475}, {740, 140}, {0.5f, 0}));
+        BuildLanguageChoice(engine, *panel,
+                            RectTransform({0.5f, 0}, {0, 630}, {740, 150}, {0.5f, 0}));
         Button& close = MakeButton(engine, *panel, "Close Button",
                                    RectTransform({0.5f, 1}, {0, -56}, {420, 150}, {0.5f, 1}),
                                    SceneText(engine, "Close"), ButtonStyle::Secondary);
@@ -194,6 +197,8 @@ SceneData TitleSceneData() {
         view.startButton = Ref<Button>(&start);
         view.shopButton = Ref<Button>(&shop);
         view._collectionButton = Ref<Button>(&collection);
+        view._settingsButton = Ref<Button>(&settings);
+        view._settingsCloseButton = Ref<Button>(&close);
         auto& presenter = screen.AddComponent<TitlePresenter>();
         presenter._view = Ref<TitleView>(&view);
         presenter._menuDialog = Ref<MenuDialog>(&menu);

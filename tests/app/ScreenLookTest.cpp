@@ -17,6 +17,7 @@
 #include "helpers/FrameCapture.h"
 #include "helpers/GameRunFixture.h"
 #include "helpers/LookChecks.h"
+#include "helpers/LookLanguages.h"
 #include "items/ItemButton.h"
 #include "items/ItemMenuPresenter.h"
 #include "items/ItemMenuView.h"
@@ -185,10 +186,14 @@ TEST_P(ScreenLookTest, EveryScreenKeepsItsButtonsAboveTheBannerAndItsTextsWhole)
   Look("message-dialog");
 }
 
+std::vector<std::string> Languages() {
+  std::vector<std::string> names;
+  for (const char* name : LookLanguages()) names.emplace_back(name);
+  return names;
+}
+
 INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, ScreenLookTest,
-                         ::testing::Combine(::testing::Values(std::string(Localization::kEnglish),
-                                                              std::string(Localization::kJapanese)),
-                                            ::testing::Bool()),
+                         ::testing::Combine(::testing::ValuesIn(Languages()), ::testing::Bool()),
                          [](const auto& info) {
                            return std::get<0>(info.param) +
                                   (std::get<1>(info.param) ? "In4x3Window" : "OnTheCanvas");

@@ -7,6 +7,7 @@
 #include "collection/CollectionFixture.h"
 #include "content/GameContent.h"
 #include "helpers/FrameCapture.h"
+#include "helpers/LookLanguages.h"
 #include "helpers/TextFit.h"
 #include "platform/Presentation.h"
 #include "platform/render/Bitmap.h"
@@ -71,8 +72,7 @@ TEST_P(CollectionLookTest, ATapOnThePaleLevelUpSaysWhyNextToIt) {
   EXPECT_GT(bubble.y + bubble.h, button.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CollectionLookTest,
-                         ::testing::Values(Localization::kEnglish, Localization::kJapanese),
+INSTANTIATE_TEST_SUITE_P(Languages, CollectionLookTest, ::testing::ValuesIn(LookLanguages()),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

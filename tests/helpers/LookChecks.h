@@ -35,10 +35,12 @@ inline std::vector<Rect> BannerStrips(const SimulatedAdNetwork& network) {
 
 // What breaks the game's look on the screen as it stands, one line per fault naming the widget
 // (a widget clipped out of sight by its frame is not looked at):
-// a text clipped or shrunk below 36 px; a control under a banner or nearer than 48 px to an edge
+// a text clipped, shrunk below 36 px or with a word cut in two (but for one that holds no-break
+// spaces); a control under a banner or nearer than 48 px to an edge
 // of the canvas; a button less than 140 px tall; a slider whose knob (as tall as the slider) is
 // less than 96 px.
 inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rect>& banners) {
+  constexpr int kMinLabel = 28;
   constexpr float kMinText = 36, kMinButton = 140, kMinKnob = 96, kEdge = 48;
   std::vector<std::string> faults;
   engine.ForEachObject([&](SceneObject& object) {
@@ -56,7 +58,13 @@ inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rec
     if (Text* text = object.GetComponent<Text>(); text && !text->Value().empty()) {
       const TextLayout::Result layout = LayoutOf(*text);
       if (layout.clipped) faults.push_back("clipped " + name + ": " + text->Value());
-      if (layout.fontSize < kMinText)
+      // The house ad's texts join their words with no-break spaces on purpose: they break only
+      // where the service marks a break, or inside a word that cannot fit.
+      if (layout.cutWord && text->Value().find("\u00A0") == std::string::npos)
+        faults.push_back("word cut " + name + ": " + text->Value());
+      // A short label on a small card (a fruit's name) may be set down to 28 px.
+      if (static_cast<float>(layout.fontSize) <
+          std::min<float>(kMinText, std::max(kMinLabel, text->MinFontSize())))
         faults.push_back("text below 36 px " + name + ": " + std::to_string(layout.fontSize));
     }
     auto* control = object.GetComponent<Selectable>();

@@ -10,6 +10,7 @@
 #include "helpers/FrameCapture.h"
 #include "helpers/GameRunFixture.h"
 #include "helpers/LookChecks.h"
+#include "helpers/LookLanguages.h"
 #include "platform/Presentation.h"
 #include "platform/ads/SimulatedAdScreen.h"
 #include "platform/system/Localization.h"
@@ -42,9 +43,8 @@ class LookRunTest : public GameRunTest, public ::testing::WithParamInterface<con
   std::shared_ptr<Localization> texts_ = std::make_shared<Localization>();
 };
 
-#define ZABO_LOOK_LANGUAGES(Suite)                                                             \
-  INSTANTIATE_TEST_SUITE_P(Languages, Suite,                                                   \
-                           ::testing::Values(Localization::kEnglish, Localization::kJapanese), \
+#define ZABO_LOOK_LANGUAGES(Suite)                                                 \
+  INSTANTIATE_TEST_SUITE_P(Languages, Suite, ::testing::ValuesIn(LookLanguages()), \
                            [](const auto& info) { return std::string(info.param); })
 
 }  // namespace zabo::test

@@ -5,6 +5,7 @@
 
 #include "content/GameContent.h"
 #include "helpers/FrameCapture.h"
+#include "helpers/LookLanguages.h"
 #include "helpers/TextFit.h"
 #include "items/ItemSceneFixture.h"
 #include "platform/Presentation.h"
@@ -81,8 +82,7 @@ TEST_P(ItemLookTest, ThePaleSlotOfAnItemNotHeldOpensItsDialogWithTheReason) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ItemLookTest,
-                         ::testing::Values(Localization::kEnglish, Localization::kJapanese),
+INSTANTIATE_TEST_SUITE_P(Languages, ItemLookTest, ::testing::ValuesIn(LookLanguages()),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/GameContent.h"
 #include "helpers/FrameCapture.h"
 #include "helpers/LookChecks.h"
+#include "helpers/LookLanguages.h"
 #include "platform/Presentation.h"
 #include "platform/system/Localization.h"
 #include "promo/PromoFixture.h"
@@ -56,8 +57,7 @@ TEST_P(PromoLookTest, ThePopupAndTheQuestionFitInEachLanguage) {
   EXPECT_EQ(LookFaults(engine_, {}), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PromoLookTest,
-                         ::testing::Values(Localization::kEnglish, Localization::kJapanese));
+INSTANTIATE_TEST_SUITE_P(Languages, PromoLookTest, ::testing::ValuesIn(LookLanguages()));
 
 }  // namespace
 }  // namespace zabo::test

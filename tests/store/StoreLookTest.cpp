@@ -8,6 +8,7 @@
 #include "content/GameContent.h"
 #include "helpers/FrameCapture.h"
 #include "helpers/LookChecks.h"
+#include "helpers/LookLanguages.h"
 #include "helpers/TextFit.h"
 #include "platform/Presentation.h"
 #include "platform/ads/SimulatedAdScreen.h"
@@ -97,8 +98,7 @@ TEST_P(StoreLookTest, ATapOnAPaleBuyButtonSaysWhichBalanceIsShort) {
   EXPECT_EQ(Diamonds(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StoreLookTest,
-                         ::testing::Values(Localization::kEnglish, Localization::kJapanese),
+INSTANTIATE_TEST_SUITE_P(Languages, StoreLookTest, ::testing::ValuesIn(LookLanguages()),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

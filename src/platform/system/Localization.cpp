@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/Log.h"
+#include "platform/system/LanguageNames.h"
+#include "platform/system/SystemServices.h"
+#include "platform/system/TextLanguage.h"
 
 namespace zabo {
 namespace {
@@ -140,26 +143,17 @@ struct CsvReader {
   }
 };
 
-std::string LowerLanguageCode(std::string_view locale) {
-  std::string code;
-  for (char c : locale) {
-    if (c == '_' || c == '-' || c == '.' || c == '@') break;
-    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return code;
-}
-
 bool IsBlank(const Record& record) {
   return std::all_of(record.begin(), record.end(), [](const std::string& f) { return f.empty(); });
 }
 
 }  // namespace
 
-std::string Localization::LanguageFromLocales(const std::vector<std::string>& locales) {
+std::string Localization::LanguageFromLocales(const std::vector<std::string>& locales,
+                                              const std::vector<std::string>& available) {
   for (const auto& locale : locales) {
-    const std::string code = LowerLanguageCode(locale);
-    if (code == "ja") return kJapanese;
-    if (code == "en") return kEnglish;
+    const std::string name = SystemServices::LanguageNameFromLocale(locale);
+    if (std::find(available.begin(), available.end(), name) != available.end()) return name;
   }
   return kEnglish;
 }
@@ -224,32 +218,71 @@ bool Localization::LoadText(std::string_view csv, std::string_view source) {
   return reader.faults.empty();
 }
 
-void Localization::ChooseLanguage(std::string_view language) {
-  if (!language.empty())
-    SetLanguage(std::string(language));
-  else
-    SetLanguage(LanguageFromLocales(SystemLocales()));
+void Localization::ChooseLanguage(std::string_view given, std::string_view stored) {
+  for (const auto& [wanted, from] : {std::pair{given, "--lang"}, {stored, "the kept choice"}}) {
+    if (wanted.empty()) continue;
+    const std::string name = LanguageNames::Find(wanted);
+    if (Offers(name)) {
+      SetLanguage(name);
+      Log::Info("Language " + name + " (" + from + ")");
+      return;
+    }
+    Log::Error("The language \"" + std::string(wanted) + "\" (" + from +
+               ") is not in the term table; it is passed over");
+  }
+  const std::vector<std::string> locales = SystemLocales();
+  SetLanguage(LanguageFromLocales(locales, languages_));
+  Log::Info("Language " + language_ + ", from the system's first locale: " +
+            (locales.empty() ? std::string("none") : "\"" + locales.front() + "\""));
 }
 
 void Localization::SetLanguage(std::string language) {
+  // The texts' language follows the table set last, even to the language it had.
+  TextLanguage::Set(language);
+  if (language == language_) return;
   language_ = std::move(language);
   warned_.clear();
+  shownBefore_ = std::exchange(shown_, {});
+  onChanged_.Raise(language_);
+}
+
+bool Localization::Offers(std::string_view language) const {
+  return !language.empty() &&
+         std::find(languages_.begin(), languages_.end(), language) != languages_.end();
 }
 
 bool Localization::HasTerm(std::string_view term) const {
   return terms_.contains(term);
 }
 
+std::vector<std::string> Localization::Terms() const {
+  std::vector<std::string> terms;
+  for (const auto& [term, texts] : terms_) terms.push_back(term);
+  return terms;
+}
+
 std::string Localization::Translate(std::string_view term) const {
-  const auto column = std::find(languages_.begin(), languages_.end(), language_);
-  if (auto it = terms_.find(term); it != terms_.end() && column != languages_.end()) {
+  const auto it = terms_.find(term);
+  const auto cell = [&](std::string_view language) -> const std::string* {
+    const auto column = std::find(languages_.begin(), languages_.end(), language);
+    if (it == terms_.end() || column == languages_.end()) return nullptr;
     const std::string& text = it->second[column - languages_.begin()];
-    if (!text.empty()) return text;
+    return text.empty() ? nullptr : &text;
+  };
+  if (const std::string* text = cell(language_)) {
+    shown_.try_emplace(*text, term);
+    return *text;
   }
+  const std::string* english = language_ == kEnglish ? nullptr : cell(kEnglish);
   if (warned_.insert(std::string(term)).second)
     Log::Warning("Localization: no " + language_ + " text for the term \"" + std::string(term) +
-                 "\"");
-  return std::string(term);
+                 "\"" + (english ? "; the English one is shown" : ""));
+  return english ? *english : std::string(term);
+}
+
+std::optional<std::string> Localization::TermShownBefore(std::string_view shown) const {
+  if (const auto it = shownBefore_.find(shown); it != shownBefore_.end()) return it->second;
+  return std::nullopt;
 }
 
 std::string Localization::Filled(std::string text, const std::string& value) {

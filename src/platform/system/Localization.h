@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/Event.h"
 
 namespace zabo {
 
@@ -13,17 +16,22 @@ namespace zabo {
 // a CSV file (RFC 4180 quoting, UTF-8, optional byte-order mark) whose header row is "Term"
 // followed by one column per language, named in English ("English", "Japanese", ...).
 //
-// The current language is chosen once at start from the system's preferred locales, or from
-// --lang. A term the table lacks (or lacks in the current language) yields the term itself and
-// one warning per term. Main thread only.
+// Which languages there are is the table's: every column after "Term". The current language is
+// chosen at start (ChooseLanguage) and may be changed by the player at any time; OnChanged tells
+// whoever shows texts. A cell left empty falls back to the English text, a term the table lacks
+// yields the term itself, each with one warning per term. Main thread only.
 class Localization {
  public:
   static constexpr const char* kEnglish = "English";
   static constexpr const char* kJapanese = "Japanese";
+  // The preference that keeps the player's choice of language, by its column name.
+  static constexpr const char* kChoiceKey = "Language";
 
-  // The first locale whose language the game is written for decides: "ja", "ja_JP", "ja-JP.UTF-8"
-  // give Japanese, "en..." gives English; with neither in the list, English.
-  static std::string LanguageFromLocales(const std::vector<std::string>& locales);
+  // The first locale whose language is one of `available` decides: "ja", "ja_JP", "ja-JP.UTF-8"
+  // give Japanese, "zh_TW" and "zh-Hant" Traditional Chinese, "zh_CN" and "zh" Simplified,
+  // "pt_BR" and "pt" Portuguese; with none of them in the list, English.
+  static std::string LanguageFromLocales(const std::vector<std::string>& locales,
+                                         const std::vector<std::string>& available);
   // The system's preferred locales, most preferred first ("ja_JP", "en", ...).
   static std::vector<std::string> SystemLocales();
   static std::filesystem::path DefaultTablePath();
@@ -38,20 +46,35 @@ class Localization {
   bool LoadFile(const std::filesystem::path& file);
   bool LoadText(std::string_view csv, std::string_view source = "terms.csv");
 
-  // `language` ("English" or "Japanese") when given, otherwise from SystemLocales().
-  void ChooseLanguage(std::string_view language = {});
+  // The first of: `given` (--lang, a name or a code), `stored` (the player's choice), the best
+  // match of SystemLocales() among the table's languages, English. A given or stored language
+  // the table lacks is logged and passed over.
+  void ChooseLanguage(std::string_view given = {}, std::string_view stored = {});
+  // Sets the language and, when it changes, raises OnChanged.
   void SetLanguage(std::string language);
+  // Whether the table has a column for `language`.
+  bool Offers(std::string_view language) const;
+  // Called after every change of the current language, with the new one.
+  Event<const std::string&>& OnChanged() { return onChanged_; }
   const std::string& CurrentLanguage() const { return language_; }
   const std::vector<std::string>& Languages() const { return languages_; }
 
   bool HasTerm(std::string_view term) const;
+  // Every term of the table, in alphabetical order.
+  std::vector<std::string> Terms() const;
   std::string Translate(std::string_view term) const;
+  // The term whose translation in the language before the last change was `shown`, if this
+  // table served that text: how the texts on screen find what to say in the new language.
+  std::optional<std::string> TermShownBefore(std::string_view shown) const;
 
  private:
   std::string language_ = kEnglish;
   std::vector<std::string> languages_;                                  // column order
   std::map<std::string, std::vector<std::string>, std::less<>> terms_;  // per language
   mutable std::set<std::string, std::less<>> warned_;
+  Event<const std::string&> onChanged_;
+  // Text served -> term, in the current language and in the one before.
+  mutable std::map<std::string, std::string, std::less<>> shown_, shownBefore_;
 };
 
 }  // namespace zabo

@@ -24,7 +24,7 @@ PlatformServices::PlatformServices(Engine& engine, const PlatformOptions& option
 
   texts_ = std::make_shared<Localization>();
   texts_->LoadFile(Localization::DefaultTablePath());
-  texts_->ChooseLanguage(options.language);
+  texts_->ChooseLanguage(options.language, prefs_->GetString(Localization::kChoiceKey));
 
   web_ = std::make_shared<WebClient>();
   web_->AttachTo(engine);

@@ -22,7 +22,7 @@ class WebClient;
 // How a run sets the services up; filled from the command line.
 struct PlatformOptions {
   std::filesystem::path dataDir;  // --data-dir; empty: SDL's preference path
-  std::string language;           // --lang; empty: from the system's preferred locales
+  std::string language;           // --lang; empty: the kept choice, else the system's locales
   std::string ads = "fill";       // --ads fill|nofill|failopen
   bool openBrowser = true;        // false for headless runs
   // Whether a save's entries may replace its good copy (see KeyValueStoreOptions::soundData).

@@ -119,8 +119,11 @@ std::string SystemServices::LanguageNameFromLocale(std::string_view locale) {
 }
 
 std::string SystemServices::SystemLanguage() const {
+  // A locale no language goes by ("C", "POSIX") reads as English: that is what such a system
+  // shows, and a service asked in "Unknown" can only guess.
   const auto locales = Localization::SystemLocales();
-  return locales.empty() ? "Unknown" : LanguageNameFromLocale(locales.front());
+  const std::string name = locales.empty() ? "Unknown" : LanguageNameFromLocale(locales.front());
+  return name == "Unknown" ? "English" : name;
 }
 
 std::string SystemServices::PlatformName() const {

@@ -22,7 +22,7 @@ class SystemServices {
   // anything else is refused with a logged warning. False when refused or when opening failed.
   virtual bool OpenURL(std::string_view url);
   // The English name of the system's preferred language: "Japanese", "English", "French", ...;
-  // "Unknown" when the device names none.
+  // "English" when the device names none or one without a name here (the locale "C").
   virtual std::string SystemLanguage() const;
   // SDL's platform name: "Linux", "Windows", "Mac OS X", "iOS", "Android".
   virtual std::string PlatformName() const;

@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/render/Bitmap.h"
+#include "platform/system/TextLanguage.h"
 
 namespace zabo {
 namespace {
@@ -59,11 +60,14 @@ FontLibrary::~FontLibrary() {
 void FontLibrary::OpenAhead() {
   if constexpr (!kThreads) return;
   if (opener_.joinable() || !fonts_.empty()) return;
-  opener_ = JoiningThread([this] {
+  // Read here: the language may change on the main thread while the faces open.
+  const long wanted = FaceFor(TextLanguage::Get());
+  opener_ = JoiningThread([this, wanted] {
     try {
       Locate();
       EnsureTtf();
-      for (bool bold : {false, true}) fonts_[bold] = OpenFace(48, bold);
+      const long face = collection_ ? wanted : 0L;
+      for (bool bold : {false, true}) fonts_[{bold, face}] = OpenFace(48, bold, face);
     } catch (...) {
       openerFailure_ = std::current_exception();
     }
@@ -87,7 +91,21 @@ void FontLibrary::SetFontFiles(FontFile regular, FontFile bold) {
   CloseAll();
   files_[0] = std::move(regular);
   files_[1] = std::move(bold);
+  collection_ = false;
   located_ = true;
+}
+
+long FontLibrary::FaceFor(std::string_view language) {
+  if (language == "Korean") return 1;
+  if (language == "ChineseSimplified") return 2;
+  if (language == "ChineseTraditional") return 3;
+  return 0;
+}
+
+FontLibrary::FontFile FontLibrary::FileFor(bool bold, long face) const {
+  FontFile file = files_[bold ? 1 : 0];
+  if (collection_) file.index = face;
+  return file;
 }
 
 void FontLibrary::Locate() {
@@ -108,6 +126,10 @@ void FontLibrary::Locate() {
     if (regular.path.empty()) regular = Match("Noto Sans CJK JP:style=Regular");
     if (bold.path.empty()) bold = Match("Noto Sans CJK JP:style=Bold");
     if (bold.path.empty()) bold = regular;
+    // The collections hold their faces in the order JP, KR, SC, TC (fc-query lists them); a
+    // single face found elsewhere serves every language.
+    collection_ = regular.path.ends_with(".ttc") && regular.index == 0 &&
+                  bold.path.ends_with(".ttc") && bold.index == 0;
   }
   if (regular.path.empty() || !std::filesystem::exists(regular.path)) throw FontError(kInstallHint);
   files_[0] = regular;
@@ -115,10 +137,10 @@ void FontLibrary::Locate() {
   located_ = true;
 }
 
-const FontLibrary::FontFile& FontLibrary::File(bool bold) {
+FontLibrary::FontFile FontLibrary::File(bool bold) {
   WaitForOpener();
   Locate();
-  return files_[bold ? 1 : 0];
+  return FileFor(bold, FaceFor(TextLanguage::Get()));
 }
 
 void FontLibrary::Check() {
@@ -128,28 +150,29 @@ void FontLibrary::Check() {
 _TTF_Font* FontLibrary::Font(int fontSize, bool bold) {
   WaitForOpener();
   fontSize = std::clamp(fontSize, 1, 1000);
-  // One face per weight, set to the size asked for: each face of a CJK font holds megabytes of
-  // tables, and the screens use many sizes.
-  if (auto it = fonts_.find(bold); it != fonts_.end()) {
-    int& size = sizes_[bold ? 1 : 0];
+  Locate();
+  // One face per weight and region, set to the size asked for: each face of a CJK font holds
+  // megabytes of tables, and the screens use many sizes.
+  const std::pair key{bold, collection_ ? FaceFor(TextLanguage::Get()) : 0L};
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    int& size = sizes_[key];
     if (size != fontSize && TTF_SetFontSize(it->second, fontSize) == 0) size = fontSize;
     return it->second;
   }
-  Locate();
   EnsureTtf();
-  TTF_Font* font = OpenFace(fontSize, bold);
-  fonts_[bold] = font;
+  TTF_Font* font = OpenFace(fontSize, bold, key.second);
+  fonts_[key] = font;
   return font;
 }
 
-_TTF_Font* FontLibrary::OpenFace(int fontSize, bool bold) {
-  const FontFile& file = files_[bold ? 1 : 0];
+_TTF_Font* FontLibrary::OpenFace(int fontSize, bool bold, long face) {
+  const FontFile file = FileFor(bold, face);
   TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), fontSize, file.index);
   if (!font)
     throw FontError("cannot open the font " + file.path + " (" + TTF_GetError() + "). " +
                     kInstallHint);
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  sizes_[bold ? 1 : 0] = fontSize;
+  sizes_[{bold, face}] = fontSize;
   return font;
 }
 

@@ -23,15 +23,20 @@ class FontError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The game's one typeface, Noto Sans CJK (Japanese and Latin in one font), in its regular and
-// bold weights at any pixel size. Found through fontconfig, or taken from the ZABO_FONT and
-// ZABO_FONT_BOLD variables (a path to a font file) or SetFontFiles.
+// The game's one typeface, Noto Sans CJK, in its regular and bold weights at any pixel size, in
+// the face of the text's language (TextLanguage): its collection holds one face per region, with
+// that region's forms of the shared Han characters (JP, KR, SC, TC); Latin and Cyrillic come
+// from the JP face. Found at Debian's path or through fontconfig, or taken from the ZABO_FONT and
+// ZABO_FONT_BOLD variables (a path to a font file, one face for every language) or SetFontFiles.
 class FontLibrary : public TextMeasure {
  public:
   struct FontFile {
     std::string path;
     long index = 0;  // face within a collection (.ttc)
   };
+  // The face of Noto Sans CJK's collection for a language: 0 JP (also every language without
+  // Han characters of its own), 1 KR, 2 SC, 3 TC.
+  static long FaceFor(std::string_view language);
 
   static FontLibrary& Shared();
   ~FontLibrary() override;
@@ -43,7 +48,8 @@ class FontLibrary : public TextMeasure {
   void OpenAhead();
   // Replaces the font files (for a setting, or tests); takes effect on the next use.
   void SetFontFiles(FontFile regular, FontFile bold);
-  const FontFile& File(bool bold);
+  // The file and face that texts of the current language are drawn with.
+  FontFile File(bool bold);
 
   float Width(std::string_view utf8, int fontSize, bool bold) override;
   float LineHeight(int fontSize, bool bold) override;
@@ -55,16 +61,19 @@ class FontLibrary : public TextMeasure {
  private:
   FontLibrary() = default;
   _TTF_Font* Font(int fontSize, bool bold);
-  _TTF_Font* OpenFace(int fontSize, bool bold);
+  _TTF_Font* OpenFace(int fontSize, bool bold, long face);
+  FontFile FileFor(bool bold, long face) const;
   void WaitForOpener();
   void Locate();
   void CloseAll();
 
   bool located_ = false;
+  bool collection_ = false;  // files_ are Noto Sans CJK's collections, one face per region
   FontFile files_[2];
-  std::map<bool, _TTF_Font*> fonts_;  // by weight (bold or not)
-  int sizes_[2] = {0, 0};             // the size each weight's face is set to
-  JoiningThread opener_;              // OpenAhead's; nothing else touches the fonts meanwhile
+  // By weight (bold or not) and face, each set to the size it was last asked for.
+  std::map<std::pair<bool, long>, _TTF_Font*> fonts_;
+  std::map<std::pair<bool, long>, int> sizes_;
+  JoiningThread opener_;  // OpenAhead's; nothing else touches the fonts meanwhile
   std::exception_ptr openerFailure_;
 };
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/system/TextLanguage.h"
+#include "platform/ui/LineBreaks.h"
+
 namespace zabo {
 namespace {
 
@@ -18,24 +21,6 @@ char32_t Decode(std::string_view s, std::size_t& i) {
   return cp;
 }
 
-bool IsWide(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
-}
-
-bool NoBreakBefore(char32_t c) {
-  static constexpr std::u32string_view closing =
-      U"、。，．・：；？！ー）」』】〕〉》｝］〜…ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ!?"
-      U"),.:;%]}";
-  return closing.find(c) != std::u32string_view::npos;
-}
-
-bool NoBreakAfter(char32_t c) {
-  static constexpr std::u32string_view opening = U"（「『【〔〈《｛［([{";
-  return opening.find(c) != std::u32string_view::npos;
-}
-
 bool IsSpace(char32_t c) {
   return c == U' ' || c == U'\t' || c == 0x3000;
 }
@@ -45,24 +30,25 @@ struct Atom {
   bool space;
 };
 
-// Splits a paragraph into pieces between which a line may break.
+// Splits a paragraph into pieces between which a line may break, each followed by the blanks
+// that end it as a piece of its own, so that a line can drop them where it breaks.
 std::vector<Atom> Atoms(std::string_view s) {
   std::vector<Atom> atoms;
-  char32_t previous = 0;
-  for (std::size_t i = 0; i < s.size();) {
-    const std::size_t start = i;
-    const char32_t c = Decode(s, i);
-    const bool space = IsSpace(c);
-    const bool glue =
-        !atoms.empty() && !space && !atoms.back().space &&
-        (NoBreakBefore(c) || NoBreakAfter(previous) || (!IsWide(c) && !IsWide(previous)));
-    if (glue)
-      atoms.back().end = i;
-    else if (space && !atoms.empty() && atoms.back().space)
-      atoms.back().end = i;
-    else
-      atoms.push_back({start, i, space});
-    previous = c;
+  std::size_t begin = 0;
+  for (const std::size_t end : LineBreaks::Opportunities(s, TextLanguage::Get())) {
+    if (end <= begin || end > s.size()) continue;
+    // Where the blanks at the piece's end start.
+    std::size_t blanks = end;
+    for (std::size_t i = begin; i < end;) {
+      const std::size_t at = i;
+      if (!IsSpace(Decode(s, i)))
+        blanks = end;
+      else if (blanks == end)
+        blanks = at;
+    }
+    if (blanks > begin) atoms.push_back({begin, blanks, false});
+    if (blanks < end) atoms.push_back({blanks, end, true});
+    begin = end;
   }
   return atoms;
 }
@@ -146,6 +132,7 @@ TextLayout::Result TextLayout::Fit(std::string_view text, const TextStyle& style
     bool brokeWord = false;
     result.lines = WrapText(text, maxWidth, width, brokeWord);
     result.fontSize = size;
+    result.cutWord = brokeWord;
     float widest = 0;
     for (const std::string& line : result.lines) widest = std::max(widest, width(line));
     const float lineHeight = measure.LineHeight(size, style.bold);

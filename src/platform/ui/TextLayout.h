@@ -40,11 +40,10 @@ class TextMeasure {
   virtual float LineHeight(int fontSize, bool bold) = 0;
 };
 
-// Breaking and fitting of text that mixes Japanese and Latin: Latin words break at spaces,
-// Japanese may break between any two characters except before closing punctuation and small kana
-// or after opening brackets; "\n" always breaks. When the text does not fit its box the font
-// shrinks a step at a time down to the minimum, and only then is the rest clipped. A word longer
-// than the line is broken between characters only at the minimum size.
+// Breaking and fitting of text: lines break where the rules of the text's language allow
+// (LineBreaks, in TextLanguage's language), and "\n" always breaks. When the text does not fit its
+// box the font shrinks a step at a time down to the minimum, and only then is the rest clipped. A
+// word longer than the line is broken between characters only at the minimum size.
 class TextLayout {
  public:
   struct Result {
@@ -52,6 +51,7 @@ class TextLayout {
     std::vector<std::string> lines;
     Vec2 size{};  // of the laid-out block, pixels
     bool clipped = false;
+    bool cutWord = false;  // a word longer than the line was broken between its characters
   };
 
   static std::vector<std::string> Wrap(std::string_view utf8, float maxWidth,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/Bitmap.h"
+#include "platform/system/TextLanguage.h"
 #include "platform/ui/FontLibrary.h"
 
 namespace zabo {
@@ -38,7 +39,10 @@ void TextRenderer::Clear() {
 
 std::shared_ptr<const TextBlock> TextRenderer::Render(const std::string& text,
                                                       const TextStyle& style, Vec2 box) {
+  // The language decides the line breaks and the glyph forms of the same characters.
   std::string key = text;
+  key += '\x1f';
+  key += TextLanguage::Get();
   key += '\x1f';
   key += std::to_string(style.fontSize) + ',' + std::to_string(style.minFontSize) + ',' +
          (style.bold ? 'b' : 'r') + (style.wrap ? 'w' : 'n') + ',' +

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/FruitArt.h"
 #include "content/UiFactory.h"
@@ -12,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SdlFrontend.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/system/TextLanguage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -152,6 +155,37 @@ TEST(FontLibraryTest, OneFontDrawsJapaneseAndLatin) {
   for (char32_t c : {U'A', U'z', U'7', U'あ', U'ア', U'漢', U'。', U'！'})
     EXPECT_TRUE(fonts.HasGlyph(c)) << static_cast<int>(c);
   EXPECT_GT(fonts.Width("スイカ", 48, true), fonts.Width("ス", 48, true) * 2.5f);
+}
+
+// Each language is drawn with its own region's face: the same Han character has its Japanese,
+// Korean, Simplified and Traditional Chinese forms; Latin and Cyrillic come from the JP face.
+TEST(FontLibraryTest, EachLanguageHasItsRegionsFace) {
+  FontLibrary& fonts = FontLibrary::Shared();
+  const std::string before = TextLanguage::Get();
+  const auto pixels = [&](const char* language, const char* text) {
+    TextLanguage::Set(language);
+    const Bitmap line = fonts.RenderLine(text, 64, false);
+    std::vector<int> alpha;
+    for (int y = 0; y < line.Height(); ++y)
+      for (int x = 0; x < line.Width(); ++x) alpha.push_back(line.At(x, y).a);
+    return alpha;
+  };
+  const std::pair<const char*, long> faces[] = {
+      {"Japanese", 0},           {"Korean", 1}, {"ChineseSimplified", 2},
+      {"ChineseTraditional", 3}, {"German", 0}, {"Russian", 0}};
+  for (const auto& [language, face] : faces) {
+    TextLanguage::Set(language);
+    EXPECT_EQ(fonts.File(false).index, face) << language;
+    EXPECT_EQ(fonts.File(true).index, face) << language;
+  }
+  // 骨 and 直 are drawn differently in Japan and in either Chinese.
+  const auto japanese = pixels("Japanese", "骨直");
+  for (const char* language : {"ChineseSimplified", "ChineseTraditional"})
+    EXPECT_NE(pixels(language, "骨直"), japanese) << language;
+  EXPECT_EQ(pixels("Russian", "Арбуз"), pixels("English", "Арбуз"));
+  TextLanguage::Set("Korean");
+  EXPECT_TRUE(fonts.HasGlyph(U'수'));
+  TextLanguage::Set(before);
 }
 
 }  // namespace

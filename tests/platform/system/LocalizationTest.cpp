@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <tuple>
+
 #include "platform/Log.h"
 #include "platform/system/Localization.h"
 
@@ -31,16 +37,28 @@ TEST(LocalizationTest, ReadsQuotedFieldsOfTheTermTable) {
   EXPECT_EQ(l.Translate("Last"), "最後");
 }
 
-TEST(LocalizationTest, MissingTermYieldsItselfWithOneWarning) {
+TEST(LocalizationTest, MissingTermYieldsItselfAndAnEmptyCellEnglishWithOneWarning) {
   Localization l;
-  ASSERT_TRUE(l.LoadText("Term,English,Japanese\nNoJapanese,Only English,\n"));
+  // A row added later, with fewer cells than the table has languages.
+  ASSERT_TRUE(
+      l.LoadText("Term,English,Japanese,Korean\nNoJapanese,Only English,,한국어\n"
+                 "Late,Later,後で\nNoEnglish,,,\n"));
+  EXPECT_EQ(l.Languages(), (std::vector<std::string>{"English", "Japanese", "Korean"}));
   l.SetLanguage("Japanese");
   LogCapture log;
   EXPECT_EQ(l.Translate("Unknown term"), "Unknown term");
   EXPECT_EQ(l.Translate("Unknown term"), "Unknown term");
-  EXPECT_EQ(l.Translate("NoJapanese"), "NoJapanese");  // empty cell counts as missing
+  EXPECT_EQ(l.Translate("NoJapanese"), "Only English");
+  EXPECT_EQ(l.Translate("NoJapanese"), "Only English");
+  EXPECT_EQ(l.Translate("NoEnglish"), "NoEnglish");
+  l.SetLanguage("Korean");
+  EXPECT_EQ(l.Translate("NoJapanese"), "한국어");
+  EXPECT_EQ(l.Translate("Late"), "Later");
   EXPECT_EQ(log.Count(LogLevel::Warning, "Unknown term"), 1);
-  EXPECT_EQ(log.Count(LogLevel::Warning, "NoJapanese"), 1);
+  EXPECT_EQ(
+      log.Count(LogLevel::Warning, "no Japanese text for the term \"NoJapanese\"; the English"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "no Korean text for the term \"Late\""), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "NoEnglish"), 1);
 }
 
 TEST(LocalizationTest, BrokenTablesAreReportedNotFatal) {
@@ -99,15 +117,84 @@ TEST(LocalizationTest, RunawayQuoteIsReportedWhereItOpensAndLosesNoRow) {
 }
 
 TEST(LocalizationTest, LanguageFromPreferredLocales) {
+  const std::vector<std::string> offered = {
+      "English", "Japanese", "ChineseSimplified", "ChineseTraditional", "Portuguese", "German"};
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"ja_JP"}, "Japanese"},         {{"ja"}, "Japanese"},
-      {{"ja-JP.UTF-8"}, "Japanese"},   {{"fr_FR"}, "English"},
+      {{"ja_JP"}, "Japanese"},
+      {{"ja-JP.UTF-8"}, "Japanese"},
       {{"fr", "ja"}, "Japanese"},  // French is not offered; Japanese is the next choice
-      {{"en_US", "ja_JP"}, "English"}, {{}, "English"},
+      {{"fr_FR"}, "English"},
+      {{"en_US", "ja_JP"}, "English"},
+      {{"zh_TW"}, "ChineseTraditional"},
+      {{"zh_HK"}, "ChineseTraditional"},
+      {{"zh-Hant"}, "ChineseTraditional"},
+      {{"zh_CN"}, "ChineseSimplified"},
+      {{"zh_SG"}, "ChineseSimplified"},
+      {{"zh-Hans-HK"}, "ChineseSimplified"},  // the script goes before the region
+      {{"zh"}, "ChineseSimplified"},
+      {{"pt_BR"}, "Portuguese"},
+      {{"pt"}, "Portuguese"},
+      {{"C"}, "English"},
+      {{}, "English"},
   };
   for (const auto& [locales, language] : cases)
-    EXPECT_EQ(Localization::LanguageFromLocales(locales), language)
+    EXPECT_EQ(Localization::LanguageFromLocales(locales, offered), language)
         << (locales.empty() ? "(none)" : locales.front());
+}
+
+TEST(LocalizationTest, GivenLanguageBeatsTheKeptOneAndEitherMustBeOffered) {
+  Localization l;
+  ASSERT_TRUE(l.LoadText("Term,English,Japanese,Korean\nA,a,あ,아\n"));
+  std::vector<std::string> changes;
+  l.OnChanged().Add([&](const std::string& language) { changes.push_back(language); });
+  l.ChooseLanguage("ko", "Japanese");
+  EXPECT_EQ(l.CurrentLanguage(), "Korean");
+  l.ChooseLanguage("", "Japanese");
+  EXPECT_EQ(l.CurrentLanguage(), "Japanese");
+  l.ChooseLanguage("JAPANESE");
+  EXPECT_EQ(changes, (std::vector<std::string>{"Korean", "Japanese"}));  // only real changes
+  LogCapture log;
+  l.ChooseLanguage("German", "Korean");  // known, but the table has no German
+  EXPECT_EQ(l.CurrentLanguage(), "Korean");
+  l.ChooseLanguage("", "Klingon");  // a damaged preference: the system's locales decide
+  EXPECT_TRUE(l.Offers(l.CurrentLanguage()));
+  EXPECT_EQ(log.Count(LogLevel::Error, "\"German\" (--lang) is not in the term table"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error, "\"Klingon\" (the kept choice)"), 1);
+}
+
+// SDL reads the locales of a Unix desktop from LANG, then the list in LANGUAGE, each without its
+// codeset and modifier ("zh_TW.UTF-8" reads "zh_TW"); LC_ALL and LC_MESSAGES it leaves alone.
+TEST(LocalizationTest, SystemLocaleOfTheEnvironmentPicksTheLanguage) {
+  struct Saved {
+    std::string name;
+    std::optional<std::string> value;
+  };
+  std::vector<Saved> saved;
+  for (const char* name : {"LANG", "LANGUAGE"}) {
+    const char* value = std::getenv(name);
+    saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+  }
+  unsetenv("LANGUAGE");
+  Localization l;
+  ASSERT_TRUE(
+      l.LoadText("Term,English,Japanese,ChineseSimplified,ChineseTraditional,Portuguese\n"
+                 "Start,Start,スタート,开始,開始,Jogar\n"));
+  for (const auto& [lang, language, start] :
+       {std::tuple{"zh_TW.UTF-8", "ChineseTraditional", "開始"},
+        {"pt_BR.UTF-8", "Portuguese", "Jogar"},
+        {"zh_CN.UTF-8", "ChineseSimplified", "开始"},
+        {"C", "English", "Start"}}) {
+    setenv("LANG", lang, 1);
+    l.SetLanguage("Japanese");
+    l.ChooseLanguage();
+    EXPECT_EQ(l.CurrentLanguage(), language) << lang;
+    EXPECT_EQ(l.Translate("Start"), start) << lang;
+  }
+  for (const Saved& s : saved)
+    if (s.value)
+      setenv(s.name.c_str(), s.value->c_str(), 1);
+    else
+      unsetenv(s.name.c_str());
 }
 
 TEST(LocalizationTest, ShippedTableLoadsAndOverrideWins) {
@@ -118,6 +205,32 @@ TEST(LocalizationTest, ShippedTableLoadsAndOverrideWins) {
   l.ChooseLanguage("Japanese");
   EXPECT_EQ(l.CurrentLanguage(), "Japanese");
   EXPECT_EQ(l.Translate("TestAdClose"), "閉じる");
+  for (const char* language :
+       {"ChineseSimplified", "ChineseTraditional", "Korean", "Spanish", "Portuguese", "French",
+        "German", "Italian", "Russian", "Indonesian"})
+    EXPECT_TRUE(l.Offers(language)) << language;
+}
+
+// A translation that drops or renames a "{0}" would show the mark, or lose the value.
+TEST(LocalizationTest, EveryTranslationOfTheShippedTableKeepsTheEnglishPlaceholders) {
+  Localization l;
+  ASSERT_TRUE(l.LoadFile(Localization::DefaultTablePath()));
+  const auto marks = [](const std::string& text) {
+    std::multiset<std::string> found;
+    for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+      if (const auto end = text.find('}', at); end != std::string::npos)
+        found.insert(text.substr(at, end - at + 1));
+    return found;
+  };
+  Localization english;
+  ASSERT_TRUE(english.LoadFile(Localization::DefaultTablePath()));
+  LogCapture quiet;
+  for (const std::string& language : l.Languages()) {
+    l.SetLanguage(language);
+    for (const std::string& term : l.Terms())
+      EXPECT_EQ(marks(l.Translate(term)), marks(english.Translate(term)))
+          << language << " " << term;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <regex>
 #include <set>
 
@@ -45,6 +47,28 @@ TEST(SystemServicesTest, LanguageNameFromLocale) {
   };
   for (const auto& [locale, name] : cases)
     EXPECT_EQ(SystemServices::LanguageNameFromLocale(locale), name) << locale;
+}
+
+// The house ad asks in the device's language; a locale that names none ("C") asks in English.
+TEST(SystemServicesTest, SystemLanguageOfTheEnvironment) {
+  const char* kept = std::getenv("LANG");
+  const std::string before = kept ? kept : "";
+  const char* keptList = std::getenv("LANGUAGE");
+  const std::string beforeList = keptList ? keptList : "";
+  unsetenv("LANGUAGE");
+  SystemServices system;
+  for (const auto& [lang, name] : {std::pair{"fr_FR.UTF-8", "French"},
+                                   {"zh_TW.UTF-8", "ChineseTraditional"},
+                                   {"C", "English"},
+                                   {"POSIX", "English"}}) {
+    setenv("LANG", lang, 1);
+    EXPECT_EQ(system.SystemLanguage(), name) << lang;
+  }
+  if (kept)
+    setenv("LANG", before.c_str(), 1);
+  else
+    unsetenv("LANG");
+  if (keptList) setenv("LANGUAGE", beforeList.c_str(), 1);
 }
 
 TEST(SystemServicesTest, DeviceTexts) {
