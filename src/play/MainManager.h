@@ -40,7 +40,7 @@ class MainManager : public Component {
   // Fixed values of the field.
   static constexpr Vec3 kNextPosition{6.25f, 1.5f, 0};
   static constexpr float kHoldHeight = 2.55f;
-  static constexpr float kDropWindow = 1.9f;  // strict bound of the pointer's x for a drop
+  static constexpr float kDropWindow = 1.9f;  // the glass's inner half width, which a drop keeps in
   static constexpr float kExplosionForce = 450;
   static constexpr float kExplosionRadius = 2;
   // The physics takes two shapes as touching a little before they meet (each carries a skin of
