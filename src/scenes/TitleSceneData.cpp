@@ -14,6 +14,7 @@
 #include "content/UiArt.h"
 #include "platform/ui/BackdropTap.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasCover.h"
 #include "platform/ui/Drift.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -73,7 +74,9 @@ SceneData TitleSceneData() {
         BuildSoundManagers(engine, SoundNames::kMainTheme);
         SceneObject& canvas = UiFactory::Canvas(engine, "Title Canvas", 0);
         Picture(engine, canvas, "Background", RectTransform::Stretched(),
-                PlayFieldArt::Background());
+                PlayFieldArt::Background())
+            .Object()
+            .AddComponent<CanvasCover>(&PlayFieldArt::Background);
         // The title's own picture, laid out for the portrait canvas, stands on the safe area's
         // bottom edge, so that its buttons keep their place over the banner and in a thumb's
         // reach; a taller screen shows more background above it, a wider one beside it.
