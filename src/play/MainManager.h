@@ -38,7 +38,9 @@ class MainManager : public Component {
   Ref<UIManager> _uiManager;
 
   // Fixed values of the field.
-  static constexpr Vec3 kNextPosition{6.25f, 1.5f, 0};
+  // Where the next piece waits until it comes to hand: out of sight beside the glass on any
+  // screen, the widest canvas (four times as wide as tall) included.
+  static constexpr Vec3 kNextPosition{40, 1.5f, 0};
   static constexpr float kHoldHeight = 2.55f;
   static constexpr float kDropWindow = 1.9f;  // the glass's inner half width, which a drop keeps in
   static constexpr float kExplosionForce = 450;

@@ -32,6 +32,18 @@ void CanvasShape::UseScreen(Vec2 screen, Insets safeOnScreen) {
   };
   safe_ = {inset(safeOnScreen.left, size_.x), inset(safeOnScreen.top, size_.y),
            inset(safeOnScreen.right, size_.x), inset(safeOnScreen.bottom, size_.y)};
+  // The screens are laid out for the portrait canvas inside the safe area: where the insets
+  // leave less than that (a phone turned, its home bar under a canvas only 1920 tall), the
+  // whole canvas grows at its shape until they leave it. The insets are at most a quarter of
+  // each side, so it grows at most twice.
+  const float safeWidth = size_.x - safe_.left - safe_.right;
+  const float safeHeight = size_.y - safe_.top - safe_.bottom;
+  const float grow =
+      std::max({1.0f, CanvasSize::Width / safeWidth, CanvasSize::Height / safeHeight});
+  if (grow > 1.001f) {
+    size_ = {std::ceil(size_.x * grow), std::ceil(size_.y * grow)};
+    safe_ = {safe_.left * grow, safe_.top * grow, safe_.right * grow, safe_.bottom * grow};
+  }
 }
 
 }  // namespace zabo

@@ -31,9 +31,13 @@ class CanvasShape {
   static Rect SafeRect();
 
   // Lays the screens out on a canvas for a screen of `screen`'s shape whose safe insets are
-  // `safeOnScreen`, in the same units as `screen`. Given a canvas's Size() and Safe(), it is that
-  // canvas again.
+  // `safeOnScreen`, in the same units as `screen`.
   static void UseScreen(Vec2 screen, Insets safeOnScreen = {});
+  // A canvas exactly as Size() and Safe() told it before (a window gives back what it found).
+  static void Restore(Vec2 size, Insets safe) {
+    size_ = size;
+    safe_ = safe;
+  }
   // Back to the portrait canvas with no insets (between tests).
   static void Reset() { UseScreen({CanvasSize::Width, CanvasSize::Height}); }
 

@@ -34,7 +34,7 @@ SdlFrontend::SdlFrontend(Options options)
 
 SdlFrontend::~SdlFrontend() {
   // The canvas goes back to what it was before the window: a headless run's, or another's.
-  if (window_) CanvasShape::UseScreen(shapeBefore_, safeBefore_);
+  if (window_) CanvasShape::Restore(shapeBefore_, safeBefore_);
 }
 
 Vec2 SdlFrontend::WindowToCanvas(Vec2 p) const {

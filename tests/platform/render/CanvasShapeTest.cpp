@@ -48,15 +48,22 @@ TEST_F(CanvasShapeTest, SafeInsetsComeInCanvasPixelsAndCannotHideTheGame) {
   const Rect safe = CanvasShape::SafeRect();
   EXPECT_NEAR(safe.Bottom(), 2337 - 34 * perPoint, 0.05f);
   EXPECT_EQ(safe.w, 1080);
-  // Given back its own size and insets, the canvas is the same again.
-  const Insets before = CanvasShape::Safe();
-  CanvasShape::UseScreen(CanvasShape::Size(), before);
-  EXPECT_EQ(CanvasShape::Safe(), before);
-  EXPECT_EQ(CanvasShape::Size(), (Vec2{1080, 2337}));
+
+  // A phone turned, its home bar under a canvas 1920 tall: the canvas grows at the screen's
+  // shape until the safe area holds the portrait canvas's height.
+  CanvasShape::UseScreen({844, 390}, {47, 0, 47, 21});
+  const Vec2 turned = CanvasShape::Size();
+  EXPECT_NEAR(turned.x / turned.y, 844.0f / 390, 0.001f);
+  EXPECT_NEAR(CanvasShape::SafeRect().h, 1920, 1);
+  EXPECT_GE(CanvasShape::SafeRect().h, 1920);
+  EXPECT_NEAR(CanvasShape::Safe().bottom, 21 * turned.y / 390, 0.1f);
 
   // Broken values from a page: at most a quarter of a side, never negative or NaN.
-  CanvasShape::UseScreen({390, 844}, {-10, 5000, std::nanf(""), 1e30f});
-  EXPECT_EQ(CanvasShape::Safe(), (Insets{0, 2337.0f / 4, 0, 2337.0f / 4}));
+  CanvasShape::UseScreen({390, 844}, {-10, 5000, std::nanf(""), 0});
+  EXPECT_EQ(CanvasShape::Safe().left, 0);
+  EXPECT_EQ(CanvasShape::Safe().right, 0);
+  EXPECT_NEAR(CanvasShape::SafeRect().h, 1920, 1);  // grown from 2337 for the quarter it lost
+  EXPECT_NEAR(CanvasShape::Safe().top, CanvasShape::Size().y / 4, 1);
 }
 
 TEST_F(CanvasShapeTest, AWindowIsFilledAndTheCameraShowsMoreOfTheWorldAtItsScale) {
