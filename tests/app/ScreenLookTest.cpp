@@ -38,6 +38,7 @@
 #include "result/ResultView.h"
 #include "result/WatchBoardPresenter.h"
 #include "result/WatchBoardView.h"
+#include "scenes/PlayFieldLayout.h"
 #include "scenes/SafeArea.h"
 
 namespace zabo::test {
@@ -168,15 +169,18 @@ TEST_P(ScreenLookTest, EveryScreenKeepsItsButtonsAboveTheBannerAndItsTextsWhole)
   ASSERT_EQ(engine_.ActiveSceneName(), "MainScene");
   Look("play");
   // The score and the next fruit stand at the top corners of the safe area, however tall or wide
-  // the screen, and the glass in the middle of the canvas.
+  // the screen, the glass in the middle of the safe area and its floor above the banner.
   const Rect safe = CanvasShape::SafeRect();
   const Rect board = Named("Score Board").GetComponent<RectTransform>()->CanvasRect();
   const Rect next = Named("Next Frame").GetComponent<RectTransform>()->CanvasRect();
   EXPECT_FLOAT_EQ(board.x, safe.x + 60);
   EXPECT_FLOAT_EQ(board.y, safe.y + 80);
   EXPECT_FLOAT_EQ(next.Right(), safe.Right() - 60);
-  EXPECT_NEAR(Camera::Main()->WorldToScreen({0, Camera::Main()->Object().Position().y, 0}).x,
-              CanvasShape::Size().x / 2, 0.5f);
+  const Camera& camera = *Camera::Main();
+  EXPECT_NEAR(camera.WorldToScreen({0, camera.Object().Position().y, 0}).x, safe.Center().x, 0.5f);
+  EXPECT_LT(
+      camera.WorldToScreen({0, PlayFieldLayout::kFloorTop - PlayFieldLayout::kWallThickness, 0}).y,
+      Banners()[0].y);
   for (const char* caption : {"Score Caption", "Best Caption", "Next Caption"}) {
     const std::string& shown = Named(caption).GetComponent<Text>()->Value();
     if (Language() == Localization::kJapanese) {

@@ -6,7 +6,9 @@
 
 namespace zabo {
 
-// Of the portrait canvas: a taller or wider canvas shows more of the world, not a bigger one.
+// Of the portrait canvas: a taller or wider canvas shows more of the world, not a bigger one. The
+// view's centre is the safe area's, so that a notch or a home bar never takes from one side of
+// what the portrait canvas showed.
 float Camera::PixelsPerUnit() const {
   return CanvasSize::Height / (2 * size_);
 }
@@ -14,14 +16,14 @@ float Camera::PixelsPerUnit() const {
 Vec3 Camera::ScreenToWorld(Vec2 p) const {
   const Vec3 c = Object().Position();
   const float ppu = PixelsPerUnit();
-  const Vec2 middle = CanvasShape::Size() * 0.5f;
+  const Vec2 middle = CanvasShape::SafeRect().Center();
   return {c.x + (p.x - middle.x) / ppu, c.y + (middle.y - p.y) / ppu, 0};
 }
 
 Vec2 Camera::WorldToScreen(Vec3 w) const {
   const Vec3 c = Object().Position();
   const float ppu = PixelsPerUnit();
-  const Vec2 middle = CanvasShape::Size() * 0.5f;
+  const Vec2 middle = CanvasShape::SafeRect().Center();
   return {middle.x + (w.x - c.x) * ppu, middle.y - (w.y - c.y) * ppu};
 }
 

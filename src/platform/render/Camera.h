@@ -7,8 +7,8 @@ namespace zabo {
 
 // An orthographic camera for the world. Its object's position is the centre of the view; the
 // size is half the height of the view on the portrait canvas in world units; a canvas grown to
-// the screen's shape shows more of the world around that view, centred on it. World y points up,
-// canvas y points down.
+// the screen's shape shows more of the world around that view, which is centred in its safe area.
+// World y points up, canvas y points down.
 class Camera : public Component {
   ZABO_COMPONENT(Camera)
  public:

@@ -25,7 +25,11 @@ void CanvasCover::Fit() {
   if (!sprite || !camera) return;
   const Vec2 size = sprite->Size();
   if (size.x <= 0 || size.y <= 0) return;
-  const Vec2 view = canvas * (1 / camera->PixelsPerUnit());
+  // Around the camera's centre, which is the safe area's: as far each way as the farther edge.
+  const Vec2 middle = CanvasShape::SafeRect().Center();
+  const Vec2 reach{std::max(middle.x, canvas.x - middle.x),
+                   std::max(middle.y, canvas.y - middle.y)};
+  const Vec2 view = reach * (2 / camera->PixelsPerUnit());
   const float scale = std::max(view.x / size.x, view.y / size.y);
   Object().LocalScale({scale, scale, 1});
 }
