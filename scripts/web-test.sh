@@ -211,6 +211,7 @@ def ask(path, accept, tag=None):
     for _ in range(50):
         try:
             with urllib.request.urlopen(request) as answer:
+                answer.read()  # whole, so that the server has logged it before the visits below
                 return answer.status, answer.headers
         except urllib.error.HTTPError as answer:
             return answer.code, answer.headers
