@@ -3,7 +3,8 @@
 // a 390 x 844 touch screen at 3 device pixels per CSS pixel. Usage:
 //   node scripts/web-browser.js URL [--profile DIR] [--tap X,Y]... [--wait-for REGEX]
 //        [--screenshot FILE] [--eval EXPRESSION]... [--hide] [--show] [--back] [--muted-until-tap]
-//        [--settle MS] [--timeout S] [--scale DEVICE-PIXELS-PER-PIXEL]
+//        [--settle MS] [--timeout S] [--scale DEVICE-PIXELS-PER-PIXEL] [--size WxH]
+//        [--safe-area TOP,RIGHT,BOTTOM,LEFT]
 // Steps come one after the other (--settle ms apart, after the first frame and before each
 // screenshot); --screenshot, --eval (prints "eval: EXPRESSION = VALUE"), --hide and --show (the
 // page told its tab went out of view and came back) and --back (the browser's Back) may follow
@@ -38,6 +39,11 @@ function parseArgs(argv) {
     else if (a === '--settle') o.settle = Number(next());
     else if (a === '--timeout') o.timeout = Number(next());
     else if (a === '--scale') o.scale = Number(next());
+    else if (a === '--size') [o.width, o.height] = next().split('x').map(Number);
+    else if (a === '--safe-area') {
+      const [top, right, bottom, left] = next().split(',').map(Number);
+      o.safeArea = { top, right, bottom, left };
+    }
     else if (!o.url) o.url = a;
     else throw new Error('unknown argument ' + a);
   }
@@ -64,7 +70,7 @@ async function main() {
       console.log('console.' + type + ': ' + text);
       if (type === 'error' || type === 'assert') fail('console error: ' + text);
       if (o.waitFor && !matched && o.waitFor.test(text)) matched = text;
-    }, { scale: o.scale });
+    }, { scale: o.scale, width: o.width, height: o.height, safeArea: o.safeArea });
     const send = (method, params = {}) => browser.send(method, params, tab.sessionId);
     const started = Date.now();
     await send('Page.navigate', { url: o.url });

@@ -55,8 +55,10 @@ async function launch(profile, { mutedUntilTap = false } = {}) {
   const browser = {
     chrome, send, listeners,
     // A new tab, as a phone shows it, its console lines passed to `onLine(type, text)`; returns
-    // its target and session ids. The page is opened with `navigate`.
-    async newTab(onLine, { scale = 3 } = {}) {
+    // its target and session ids. The page is opened with `navigate`. A screen of another size
+    // (CSS pixels), and the insets of a phone's notch and home bar ({ top, right, bottom, left }),
+    // may be asked for.
+    async newTab(onLine, { scale = 3, width = 390, height = 844, safeArea = null } = {}) {
       const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
       const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
       listeners.push((msg) => {
@@ -76,7 +78,15 @@ async function launch(profile, { mutedUntilTap = false } = {}) {
       });
       for (const domain of ['Runtime', 'Log', 'Page']) await send(domain + '.enable', {}, sessionId);
       await send('Emulation.setDeviceMetricsOverride',
-        { width: 390, height: 844, deviceScaleFactor: scale, mobile: true }, sessionId);
+        { width, height, deviceScaleFactor: scale, mobile: true }, sessionId);
+      if (safeArea) {
+        const insets = {};
+        for (const side of ['top', 'right', 'bottom', 'left']) {
+          insets[side] = safeArea[side] || 0;
+          insets[side + 'Max'] = safeArea[side] || 0;
+        }
+        await send('Emulation.setSafeAreaInsetsOverride', { insets }, sessionId);
+      }
       await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 },
         sessionId);
       return { targetId, sessionId };

@@ -26,8 +26,9 @@ const option = (name, fallback) => {
 const profile = option('--profile', fs.mkdtempSync('/tmp/zabo-offline-'));
 const timeout = Number(option('--timeout', 200));
 
-// What the server sent since the last call: its "sent BYTES REQUEST" lines.
-let logRead = 0;
+// What the server sent since the last call (the first: since this began, not to the requests made
+// before it): its "sent BYTES REQUEST" lines.
+let logRead = fs.existsSync(serverLog) ? fs.readFileSync(serverLog, 'utf8').length : 0;
 function sent() {
   const text = fs.readFileSync(serverLog, 'utf8');
   const lines = text.slice(logRead).split('\n').filter((l) => l.startsWith('sent '));

@@ -9,8 +9,8 @@
 # meanwhile the title fetches its house ad from a stand-in for the service. The loading screen
 # follows a slow download to its last byte (scripts/web-loading.js). Last, the page as a
 # phone keeps it: served packed and cached, a second visit costs next to nothing, it plays with
-# the network cut, and a new build replaces it. Bounded in time; the screenshots land in
-# build/web/check/.
+# the network cut, and a new build replaces it. On the way the page is looked at on screens of
+# five shapes (scripts/web-shapes.sh). Bounded in time; the screenshots land in build/web/check/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh >/dev/null
@@ -119,7 +119,7 @@ echo "web-test: two tabs: $firstCoins coins, then +$earned -$spent = $secondCoin
 # The browser's Back is the game's: in a game it asks the game's question and stays on the page;
 # on the title (after Yes) it leaves the page, here for the blank page the tab opened on. Start,
 # Normal and Yes where a 390 x 844 phone shows them.
-browse "$page?seed=5" --settle 900 --tap 195,484 --tap 195,518 --back \
+browse "$page?seed=5" --settle 900 --tap 195,561 --tap 195,593 --back \
   --eval 'location.pathname' --screenshot "$out/back-question.png" --tap 122,456 --back \
   --eval 'location.href' >"$out/back.log" 2>&1 ||
   { tail -20 "$out/back.log" >&2; echo "web-test: the Back gesture failed" >&2; exit 1; }
@@ -129,9 +129,13 @@ echo "web-test: Back in a game stayed on $stayed; Back on the title went to $lef
 [[ "$stayed" == "/" && "$left" == "about:blank" ]] ||
   { echo "web-test: the Back gesture did not follow the game's rule" >&2; exit 1; }
 
-# A tap in the letterbox above the title, which the game ignores, is the gesture. The page's
-# manifest is read as a phone reads it to put the page on its home screen, icons and all; its
-# big files must have come compressed, and all of them together unpacked within 8 MB.
+# Every screen's shape is filled by the game, to the edges and clear of a phone's notch: the
+# title and a game on three phones, a tablet and a phone turned (build/web/check/shapes/).
+scripts/web-shapes.sh "$page" "$out/shapes" --no-store
+
+# A tap on the title's background in its top corner, which the game ignores, is the gesture. The
+# page's manifest is read as a phone reads it to put the page on its home screen, icons and all;
+# its big files must have come compressed, and all of them together unpacked within 8 MB.
 sound='Module.SDL2.audioContext.state'
 manifest='(async () => {
   const m = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
@@ -216,6 +220,7 @@ def ask(path, accept, tag=None):
     for _ in range(50):
         try:
             with urllib.request.urlopen(request) as answer:
+                answer.read()  # whole, so that the server has logged it before the visits below
                 return answer.status, answer.headers
         except urllib.error.HTTPError as answer:
             return answer.code, answer.headers

@@ -2,6 +2,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <variant>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
   look.headless = o.headless;
   look.screenshot = o.screenshot;
   look.frames = o.frames;
+  if (o.shape) std::tie(look.screenWidth, look.screenHeight) = *o.shape;
   try {
     session->presentation =
         std::make_unique<zabo::Presentation>(engine, look, zabo::GameContent::ForPresentation());

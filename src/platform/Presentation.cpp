@@ -9,6 +9,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/render/SdlFrontend.h"
 #include "platform/system/OutsideFile.h"
 #include "platform/system/Threading.h"
@@ -31,6 +32,10 @@ Presentation::Presentation(Engine& engine, PresentationOptions options, Presenta
   RegisterResources(engine.GetResources(), content_);
   Tweens::Of(engine);
 
+  // Before anything is laid out; a window sets the canvas's shape again from its own.
+  if (options_.screenWidth > 0 && options_.screenHeight > 0)
+    CanvasShape::UseScreen(
+        {static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)});
   const bool draws = !options_.headless || !options_.screenshot.empty();
   if (draws) {
     FontLibrary::Shared().Check();  // a missing font is better told now than mid-game
@@ -53,6 +58,8 @@ Presentation::Presentation(Engine& engine, PresentationOptions options, Presenta
     frontend.capture =
         options_.screenshot.empty() ? SdlFrontend::Capture::None : SdlFrontend::Capture::LastFrame;
     frontend.lastFrame = options_.frames;
+    frontend.windowWidth = options_.screenWidth;
+    frontend.windowHeight = options_.screenHeight;
     frontend_ = std::make_unique<SdlFrontend>(frontend);
     engine.SetFrontend(frontend_.get());
   }

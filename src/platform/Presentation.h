@@ -19,6 +19,10 @@ struct PresentationOptions {
   std::string screenshot;  // a PNG of the last frame is written here at Finish()
   long long frames = 0;    // the run's frame limit, so that only the last frame is drawn offscreen
   bool sound = true;       // headless runs are silent whatever this says
+  // The screen's shape: headless, the canvas is laid out for it; with a window, the window opens
+  // at that size (and its canvas follows it as it is resized). 0 x 0: the portrait canvas
+  // headless, a window fitting the display.
+  int screenWidth = 0, screenHeight = 0;
 };
 
 // What the game brings to a presentation: its pictures and sounds, and the work to do beside

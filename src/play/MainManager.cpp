@@ -65,8 +65,9 @@ void MainManager::OnUpdate() {
 void MainManager::MoveState() {
   if (!nowBreadController) return;
   nowBreadController->Object().Position({nowRepublicPosition, kHoldHeight, 0});
-  if (GetEngine().GetInput().ReleasedThisFrame() && -kDropWindow < mouseWorldPos.x &&
-      mouseWorldPos.x < kDropWindow && CanDrop()) {
+  // A release anywhere across the screen drops, at the glass's wall when it is beyond: on a
+  // canvas wider than the glass the thumb need not find it.
+  if (GetEngine().GetInput().ReleasedThisFrame() && CanDrop()) {
     nowBreadController->SetRepublicInit();
     ++dropCount;
     largestKind = std::max(largestKind, nowBreadController->GetRepublicNmber());

@@ -38,9 +38,11 @@ class MainManager : public Component {
   Ref<UIManager> _uiManager;
 
   // Fixed values of the field.
-  static constexpr Vec3 kNextPosition{6.25f, 1.5f, 0};
+  // Where the next piece waits until it comes to hand: out of sight beside the glass on any
+  // screen, the widest canvas (four times as wide as tall) included.
+  static constexpr Vec3 kNextPosition{40, 1.5f, 0};
   static constexpr float kHoldHeight = 2.55f;
-  static constexpr float kDropWindow = 1.9f;  // strict bound of the pointer's x for a drop
+  static constexpr float kDropWindow = 1.9f;  // the glass's inner half width, which a drop keeps in
   static constexpr float kExplosionForce = 450;
   static constexpr float kExplosionRadius = 2;
   // The physics takes two shapes as touching a little before they meet (each carries a skin of

@@ -36,6 +36,8 @@ void ScorePops::MakePool() {
                                   RectTransform({0, 0}, {0, 0}, kLabelSize), "", 64);
     text.Bold(true);
     text.Alpha(0);
+    // At the canvas pixels of a merge in the world, not of the safe area.
+    text.Object().GetComponent<RectTransform>()->CanvasArea(RectTransform::Area::Whole);
     label.text = Ref<Text>(&text);
   }
 }

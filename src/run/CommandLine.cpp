@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ApplicationVersionView.h"
@@ -33,6 +34,27 @@ float FrameTime(const std::string& option, const std::string& text) {
     throw CLI::ValidationError(
         option, "expected a number of seconds from 0.0001 to 1, got \"" + text + "\"");
   return static_cast<float>(value);
+}
+
+// "390x844": two whole numbers from 200 to 8000, a screen's width and height.
+std::pair<int, int> ScreenShape(const std::string& option, const std::string& text) {
+  const auto fail = [&] {
+    return CLI::ValidationError(
+        option,
+        "expected WIDTHxHEIGHT, each a whole number from 200 to 8000, got \"" + text + "\"");
+  };
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) throw fail();
+  int sides[2] = {0, 0};
+  const std::string parts[2] = {text.substr(0, x), text.substr(x + 1)};
+  for (int i = 0; i < 2; ++i) {
+    const char* end = parts[i].data() + parts[i].size();
+    const auto [stop, error] = std::from_chars(parts[i].data(), end, sides[i]);
+    if (parts[i].empty() || error != std::errc() || stop != end || sides[i] < 200 ||
+        sides[i] > 8000)
+      throw fail();
+  }
+  return {sides[0], sides[1]};
 }
 
 std::string NonEmpty(const std::string& option, const std::string& text) {
@@ -105,6 +127,12 @@ std::variant<RunOptions, int> CommandLine::Parse(int argc, const char* const* ar
       ->type_name("LANGUAGE");
   app.add_option("--ads", o.ads, "Outcome of the simulated ad network")
       ->check(CLI::IsMember({"fill", "nofill", "failopen"}));
+  app.add_option_function<std::string>(
+         "--shape", [&o](const std::string& value) { o.shape = ScreenShape("--shape", value); },
+         "Lay the screens out for a screen of this shape, as a phone of 390x844 shows them (the "
+         "canvas keeps 1080 wide or 1920 tall and grows the other way); with a window, the window "
+         "opens at this size. Headless runs use 1080x1920 unless given")
+      ->type_name("WxH");
   text("--screenshot", o.screenshot,
        "Write the last frame as PNG at quit; the name ends in .png and its folder must exist")
       ->type_name("FILE.png");

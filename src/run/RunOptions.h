@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "run/ReplayFile.h"
 
@@ -21,6 +22,9 @@ struct RunOptions {
   std::string lang;     // empty: the system's language
   std::string ads = "fill";
   std::string screenshot;  // empty: none
+  // --shape: the screen's width and height; none: the portrait canvas headless, a window that
+  // fits the display.
+  std::optional<std::pair<int, int>> shape;
   bool autoplay = false;
   bool randomBot = false;  // --autoplay random
   std::string mode;        // empty: as the menu leaves it

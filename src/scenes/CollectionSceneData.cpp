@@ -14,6 +14,7 @@
 #include "content/FruitArt.h"
 #include "content/UiArt.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasCover.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PlayFieldArt.h"
@@ -141,7 +142,9 @@ SceneData CollectionSceneData() {
         BuildSoundManagers(engine, SoundNames::kMainTheme);
         SceneObject& canvas = UiFactory::Canvas(engine, "Collection Canvas", 0);
         Picture(engine, canvas, "Background", RectTransform::Stretched(),
-                PlayFieldArt::Background());
+                PlayFieldArt::Background())
+            .Object()
+            .AddComponent<CanvasCover>(&PlayFieldArt::Background);
         // The screen's panel: everything but the backdrop, hidden as the screen closes.
         SceneObject& screen = UiFactory::Rect(engine, canvas, "Screen", RectTransform::Stretched());
         Label(engine, screen, "Title", RectTransform({0.5f, 0}, {0, 60}, {900, 120}, {0.5f, 0}),

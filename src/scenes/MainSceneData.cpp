@@ -17,6 +17,7 @@
 #include "platform/render/ReadyPictures.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasCover.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "play/BreadController.h"
@@ -96,9 +97,11 @@ void BuildBox(Engine& engine) {
   background.LocalPosition({0, L::kCameraY, 0});
   auto& bg = background.AddComponent<SpriteRenderer>(PlayFieldArt::Background(), Color::White(),
                                                      kBackground);
-  // The background picture is 270 x 480 at 100 px a unit: stretch it over the camera's view.
-  const float viewHeight = 2 * L::kCameraHalfHeight, viewWidth = viewHeight * 1080 / 1920;
-  background.LocalScale({viewWidth / bg.Size().x, viewHeight / bg.Size().y, 1});
+  // The background picture is a quarter of the canvas at 100 px a unit: stretched over the
+  // camera's view, which is the whole canvas of any screen's shape.
+  const float viewHeight = 2 * L::kCameraHalfHeight;
+  background.LocalScale({viewHeight / bg.Size().y, viewHeight / bg.Size().y, 1});
+  background.AddComponent<CanvasCover>(&PlayFieldArt::Background);
 
   const float inner = L::kInnerHalfWidth, t = L::kWallThickness;
   const float wallHeight = L::kWallTop - L::kFloorTop + t;

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "platform/art/BakedArt.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/render/Painter.h"
 #include "platform/render/ReadyPictures.h"
 
@@ -37,12 +38,17 @@ SpritePtr Lazy(int w, int h, std::function<void(Painter&)> paint, std::string na
 }  // namespace
 
 SpritePtr PlayFieldArt::Background() {
-  static SpritePtr sprite = [] {
-    // Drawn at a quarter of the canvas and stretched: a soft gradient needs no more.
-    constexpr int w = 270, h = 480;
-    return Lazy(
+  // Drawn at a quarter of the canvas and stretched: a soft gradient needs no more. Of the
+  // canvas's shape, so that its dots stay round on any screen; one for each shape seen.
+  static std::map<std::pair<int, int>, SpritePtr> cache;
+  const Vec2 canvas = CanvasShape::Size();
+  const int w = std::max(1, static_cast<int>(std::lround(canvas.x / 4)));
+  const int h = std::max(1, static_cast<int>(std::lround(canvas.y / 4)));
+  SpritePtr& sprite = cache[{w, h}];
+  if (!sprite)
+    sprite = Lazy(
         w, h,
-        [](Painter& p) {
+        [w, h](Painter& p) {
           const Color top = Color::Rgb(0xFF, 0xF4, 0xE4), bottom = Color::Rgb(0xFD, 0xDC, 0xC4);
           p.Fill([](float, float) { return -1.0f; },
                  [&](float, float y) { return Mix(top, bottom, y / h); });
@@ -57,7 +63,6 @@ SpritePtr PlayFieldArt::Background() {
             }
         },
         "Play background", 100);
-  }();
   return sprite;
 }
 

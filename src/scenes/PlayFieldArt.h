@@ -9,7 +9,7 @@ namespace zabo {
 struct PlayFieldArt {
   static constexpr float kPixelsPerUnit = 100;
 
-  static SpritePtr Background();  // 1080 x 1920 canvas pixels
+  static SpritePtr Background();  // the canvas's size as it is now, in canvas pixels
   static SpritePtr Wood(float widthUnits, float heightUnits);
   static SpritePtr Glass(float widthUnits, float heightUnits);
   static SpritePtr ZoneLine(float widthUnits);  // white, tinted by its renderer

@@ -27,6 +27,8 @@ RefusalNote& BuildRefusalNote(Engine& engine) {
   auto& note = canvas.AddComponent<RefusalNote>();
   SceneObject& bubble = UiFactory::Rect(engine, canvas, "Refusal Bubble",
                                         RectTransform({0, 0}, {0, 0}, kBubbleSize, {0.5f, 0}));
+  // Placed at the canvas pixels of the button it speaks of.
+  bubble.GetComponent<RectTransform>()->CanvasArea(RectTransform::Area::Whole);
   bubble.AddComponent<Image>(RoundedSprite(kBubbleColor, 42, false), Color::White(), false)
       .BorderScale(1);
   // The note never stands between a finger and the button under it.

@@ -15,7 +15,8 @@ float BannerHeight(Engine& engine) {
 
 SceneObject& AboveBanner(Engine& engine, SceneObject& parent, const std::string& name) {
   SceneObject& area = engine.CreateObject(name, &parent);
-  area.AddComponent<RectTransform>(RectTransform::Stretched(0, 0, 0, BannerHeight(engine)));
+  area.AddComponent<RectTransform>(RectTransform::Stretched(0, 0, 0, BannerHeight(engine)))
+      .CanvasArea(RectTransform::Area::Safe);
   return area;
 }
 

@@ -17,8 +17,9 @@ inline constexpr float kEdgeMargin = 48;
 // The height of the banner's strip, in canvas pixels; 0 when the run has no ad network.
 float BannerHeight(Engine& engine);
 
-// A rect filling `parent` down to the banner's top edge: widgets anchored to its bottom stand
-// on the banner, panels centred in it are centred in what the banner leaves.
+// A rect filling `parent` (a canvas) down to the banner's top edge, inside the safe area: widgets
+// anchored to its bottom stand on the banner, panels centred in it are centred in what the
+// banner and the notch leave.
 SceneObject& AboveBanner(Engine& engine, SceneObject& parent,
                          const std::string& name = "Above Banner");
 

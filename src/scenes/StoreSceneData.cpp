@@ -13,6 +13,7 @@
 #include "platform/render/Painter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasCover.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -114,7 +115,9 @@ AdditionalPointPresenter& BuildBonusPanel(Engine& engine, SceneObject& canvas,
 void Build(Engine& engine) {
   BuildSoundManagers(engine, SoundNames::kMainTheme);
   SceneObject& canvas = UiFactory::Canvas(engine, "Store Canvas", 0);
-  Picture(engine, canvas, "Background", RectTransform::Stretched(), PlayFieldArt::Background());
+  Picture(engine, canvas, "Background", RectTransform::Stretched(), PlayFieldArt::Background())
+      .Object()
+      .AddComponent<CanvasCover>(&PlayFieldArt::Background);
   SceneObject& screen = UiFactory::Rect(engine, canvas, "Store Screen", RectTransform::Stretched());
   Label(engine, screen, "Title", RectTransform({0.5f, 0}, {0, 60}, {900, 120}, {0.5f, 0}),
         SceneText(engine, "StoreTitle"), 84, kCoral)

@@ -4,6 +4,7 @@
 #include "app/SupportSceneInstaller.h"
 #include "content/UiFactory.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasCover.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/PlayFieldArt.h"
@@ -22,7 +23,9 @@ using namespace UiFactory;
 void Build(Engine& engine) {
   BuildSoundManagers(engine, SoundNames::kMainTheme);
   SceneObject& canvas = UiFactory::Canvas(engine, "Support Canvas", 0);
-  Picture(engine, canvas, "Background", RectTransform::Stretched(), PlayFieldArt::Background());
+  Picture(engine, canvas, "Background", RectTransform::Stretched(), PlayFieldArt::Background())
+      .Object()
+      .AddComponent<CanvasCover>(&PlayFieldArt::Background);
   SceneObject& screen =
       UiFactory::Rect(engine, canvas, "Support Screen", RectTransform::Stretched());
   Label(engine, screen, "Title", RectTransform({0.5f, 0}, {0, 60}, {900, 120}, {0.5f, 0}),

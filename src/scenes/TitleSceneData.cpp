@@ -14,6 +14,7 @@
 #include "content/UiArt.h"
 #include "platform/ui/BackdropTap.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasCover.h"
 #include "platform/ui/Drift.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -75,33 +76,41 @@ SceneData TitleSceneData() {
         BuildSoundManagers(engine, SoundNames::kMainTheme);
         SceneObject& canvas = UiFactory::Canvas(engine, "Title Canvas", 0);
         Picture(engine, canvas, "Background", RectTransform::Stretched(),
-                PlayFieldArt::Background());
-        FruitParade(engine, canvas);
+                PlayFieldArt::Background())
+            .Object()
+            .AddComponent<CanvasCover>(&PlayFieldArt::Background);
+        // The title's own picture, laid out for the portrait canvas, stands on the safe area's
+        // bottom edge, so that its buttons keep their place over the banner and in a thumb's
+        // reach; a taller screen shows more background above it, a wider one beside it.
+        SceneObject& column = UiFactory::Rect(
+            engine, canvas, "Column",
+            RectTransform({0.5f, 1}, {0, 0}, {CanvasSize::Width, CanvasSize::Height}, {0.5f, 1}));
+        FruitParade(engine, column);
 
         // The name of the game, big and warm, with its promise under it.
-        Text& name = Label(engine, canvas, "Title",
+        Text& name = Label(engine, column, "Title",
                            RectTransform({0.5f, 0}, {0, 320}, {900, 260}, {0.5f, 0}),
                            SceneText(engine, "TitleName"), 190, kCoral);
         name.Bold(true);
         name.ShadowColor({0.55f, 0.25f, 0.1f, 0.25f});
         // Two lines where one would run into the fruits beside it.
-        Label(engine, canvas, "Tagline", RectTransform({0.5f, 0}, {0, 580}, {720, 140}, {0.5f, 0}),
+        Label(engine, column, "Tagline", RectTransform({0.5f, 0}, {0, 580}, {720, 140}, {0.5f, 0}),
               SceneText(engine, "TitleTagline"), 48, kBrown)
             .LineSpacing(1.1f);
 
-        Button& start = MakeButton(engine, canvas, "Start Button",
+        Button& start = MakeButton(engine, column, "Start Button",
                                    RectTransform({0.5f, 0}, {0, 1040}, {620, 190}, {0.5f, 0}),
                                    SceneText(engine, "TitleStart"), ButtonStyle::Primary);
-        Button& shop = MakeButton(engine, canvas, "Store Button",
+        Button& shop = MakeButton(engine, column, "Store Button",
                                   RectTransform({0.5f, 0}, {-215, 1290}, {400, 150}, {0.5f, 0}),
                                   SceneText(engine, "TitleStore"), ButtonStyle::Secondary);
         Button& collection =
-            MakeButton(engine, canvas, "Collection Button",
+            MakeButton(engine, column, "Collection Button",
                        RectTransform({0.5f, 0}, {215, 1290}, {400, 150}, {0.5f, 0}),
                        SceneText(engine, "TitleCollection"), ButtonStyle::Secondary);
         // What the coins earned so far will buy there.
         SceneObject& wallet = UiFactory::Rect(
-            engine, canvas, "Coins", RectTransform({0.5f, 0}, {0, 1462}, {360, 84}, {0.5f, 0}));
+            engine, column, "Coins", RectTransform({0.5f, 0}, {0, 1462}, {360, 84}, {0.5f, 0}));
         wallet.AddComponent<Image>(RoundedSprite(kPanel, 40, false), Color::White(), false)
             .BorderScale(1);
         Picture(engine, wallet, "Icon", RectTransform({1, 0.5f}, {-24, 0}, {64, 64}, {1, 0.5f}),

@@ -7,7 +7,7 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/render/Rect.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FontLibrary.h"
 #include "platform/ui/RectTransform.h"
@@ -36,9 +36,8 @@ inline std::vector<Rect> BannerStrips(const SimulatedAdNetwork& network) {
 // What breaks the game's look on the screen as it stands, one line per fault naming the widget
 // (a widget clipped out of sight by its frame is not looked at):
 // a text clipped, shrunk below 36 px or with a word cut in two (but for one that holds no-break
-// spaces); a control under a banner or nearer than 48 px to an edge
-// of the canvas; a button less than 140 px tall; a slider whose knob (as tall as the slider) is
-// less than 96 px.
+// spaces); a control under a banner or nearer than 48 px to an edge of the canvas's safe area; a
+// button less than 140 px tall; a slider whose knob (as tall as the slider) is less than 96 px.
 inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rect>& banners) {
   constexpr int kMinLabel = 28;
   constexpr float kMinText = 36, kMinButton = 140, kMinKnob = 96, kEdge = 48;
@@ -77,8 +76,9 @@ inline std::vector<std::string> LookFaults(Engine& engine, const std::vector<Rec
         break;  // banners asked for again lie on one another
       }
     }
-    if (r.x < kEdge || r.y < kEdge || r.Right() > CanvasSize::Width - kEdge ||
-        r.Bottom() > CanvasSize::Height - kEdge)
+    const Rect safe = CanvasShape::SafeRect();
+    if (r.x < safe.x + kEdge || r.y < safe.y + kEdge || r.Right() > safe.Right() - kEdge ||
+        r.Bottom() > safe.Bottom() - kEdge)
       faults.push_back("near an edge " + name);
     if (dynamic_cast<Slider*>(control) && at.CanvasRect().h < kMinKnob)
       faults.push_back("slider knob below 96 px " + name + ": " +

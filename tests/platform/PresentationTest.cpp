@@ -30,14 +30,23 @@ Outcome Zabo(const std::string& environment, const std::string& arguments) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-TEST(PresentationTest, HeadlessScreenshotIsACanvasSizedPng) {
-  const auto path = std::filesystem::path(::testing::TempDir()) / "zabo_headless.png";
-  std::filesystem::remove(path);
-  const Outcome run = Zabo("", "--headless --frames 2 --screenshot " + path.string());
-  ASSERT_EQ(run.status, 0) << run.output;
-  const Bitmap image = Bitmap::LoadPng(path.string());
-  EXPECT_EQ(image.Width(), 1080);
-  EXPECT_EQ(image.Height(), 1920);
+TEST(PresentationTest, HeadlessScreenshotIsACanvasSizedPngOfTheShapeAskedFor) {
+  struct Case {
+    std::string shape;
+    int width, height;
+  };
+  for (const Case& c : {Case{"", 1080, 1920}, Case{"--shape 390x844", 1080, 2337},
+                        Case{"--shape 844x390", 4155, 1920}}) {
+    SCOPED_TRACE(c.shape);
+    const auto path = std::filesystem::path(::testing::TempDir()) / "zabo_headless.png";
+    std::filesystem::remove(path);
+    const Outcome run =
+        Zabo("", "--headless --frames 2 " + c.shape + " --screenshot " + path.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Bitmap image = Bitmap::LoadPng(path.string());
+    EXPECT_EQ(image.Width(), c.width);
+    EXPECT_EQ(image.Height(), c.height);
+  }
 }
 
 TEST(PresentationTest, WindowWithoutADisplayNamesHeadlessAndFails) {

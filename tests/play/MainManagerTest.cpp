@@ -8,6 +8,7 @@
 #include "app/GameConstants.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CanvasShape.h"
 #include "play/NextBreadPresenter.h"
 #include "play/PlayFieldFixture.h"
 #include "play/RecordManager.h"
@@ -32,17 +33,15 @@ TEST_F(MainManagerTest, StartDealsTwoPiecesAndPreviewsTheSecond) {
   EXPECT_EQ(engine_.TimeScale(), 1);
 }
 
-TEST_F(MainManagerTest, HeldPieceStaysInsideTheGlassAndDropWindowIsStrict) {
-  // Where the held piece hangs: at the pointer (side 0), or against the wall on that side. The
-  // pointer lives in canvas pixels, from which 1.9 comes back a float's step either side: the
-  // refused releases are a hair beyond it.
+TEST_F(MainManagerTest, HeldPieceStaysInsideTheGlassAndAReleaseBeyondItDropsAtTheWall) {
+  // Where the held piece hangs: at the pointer (side 0), or against the wall on that side. A
+  // release beside the glass drops there too: the thumb need not find the glass.
   struct Case {
     float pointerX;
-    bool drops;
     int side;
   };
-  for (const Case c : {Case{0.5f, true, 0}, Case{1.85f, true, 1}, Case{-1.85f, true, -1},
-                       Case{1.9001f, false, 1}, Case{-1.9001f, false, -1}, Case{3.0f, false, 1}}) {
+  for (const Case c : {Case{0.5f, 0}, Case{1.85f, 1}, Case{-1.85f, -1}, Case{1.9001f, 1},
+                       Case{-1.9001f, -1}, Case{3.0f, 1}}) {
     SCOPED_TRACE(c.pointerX);
     Reload();
     BreadController* held = Field().nowBreadController.Get();
@@ -52,8 +51,8 @@ TEST_F(MainManagerTest, HeldPieceStaysInsideTheGlassAndDropWindowIsStrict) {
     EXPECT_LE(limit, Field().nowBreadAutoBaseLimit);
     ReleaseAt(c.pointerX);
     EXPECT_NEAR(held->Object().Position().x, c.side == 0 ? c.pointerX : c.side * limit, 1e-4);
-    EXPECT_EQ(Field().GetGameState(), c.drops ? GameState::DROP : GameState::MOVE);
-    EXPECT_EQ(Field().ExistsBread(), c.drops);
+    EXPECT_EQ(Field().GetGameState(), GameState::DROP);
+    EXPECT_TRUE(Field().ExistsBread());
   }
 }
 
@@ -118,6 +117,32 @@ TEST_F(MainManagerTest, EveryTapOverTheGlassDrops) {
     Frames(1 + 55);  // the tap, and the second until the next piece is in hand
   }
   EXPECT_EQ(drops, 10);
+}
+
+TEST_F(MainManagerTest, AReleaseAnywhereAcrossAWideScreenDropsAtTheGlassWall) {
+  struct PortraitAgain {
+    ~PortraitAgain() { CanvasShape::Reset(); }
+  } portraitAgain;
+  CanvasShape::UseScreen({768, 1024});  // a tablet: the canvas is 1440 wide, the glass 935
+  const Camera& camera = *Camera::Main();
+  const float y = camera.WorldToScreen({0, MainManager::kHoldHeight, 0}).y;
+  int drops = 0;
+  Field().OnDropped.Add([&] { ++drops; });
+  for (const float x : {5.0f, CanvasShape::Size().x - 5}) {
+    SCOPED_TRACE(x);
+    ASSERT_LT(std::abs(camera.ScreenToWorld({x, y}).x), 2 * L::kInnerHalfWidth);
+    ASSERT_GT(std::abs(camera.ScreenToWorld({x, y}).x), L::kInnerHalfWidth);
+    BreadController* piece = Field().nowBreadController.Get();
+    engine_.GetInput().QueueMove({x, y});
+    engine_.GetInput().QueueRelease({x, y});
+    Frames(1);
+    const float at = piece->Object().Position().x;
+    EXPECT_LT(std::abs(at), L::kInnerHalfWidth - piece->HalfWidth() + 0.01f);
+    EXPECT_GT(std::abs(at), L::kInnerHalfWidth - piece->HalfWidth() - 0.1f);
+    EXPECT_EQ(at > 0, x > CanvasShape::Size().x / 2);
+    Frames(55);
+  }
+  EXPECT_EQ(drops, 2);
 }
 
 TEST_F(MainManagerTest, NextPieceComesToHandAfterOneSecondOfScaledTime) {

@@ -81,6 +81,14 @@ TEST(CommandLineTest, BadValuesAreRefusedAtOnceNamingTheirOption) {
       {{"--house-ad", "127.0.0.1:80x"}, "--house-ad"},
       {{"--house-ad", "a/b:80"}, "--house-ad"},
       {{"--house-ad", "file://x:80"}, "--house-ad"},
+      {{"--shape", "390"}, "--shape"},
+      {{"--shape", "390x"}, "--shape"},
+      {{"--shape", "x844"}, "--shape"},
+      {{"--shape", "199x844"}, "--shape"},
+      {{"--shape", "390x8001"}, "--shape"},
+      {{"--shape", "-390x844"}, "--shape"},
+      {{"--shape", "390.5x844"}, "--shape"},
+      {{"--shape", "390x844x2"}, "--shape"},
   };
   // The superuser writes in any folder whatever its modes, so only others see these refused.
   const auto readOnly = temp / "read-only";

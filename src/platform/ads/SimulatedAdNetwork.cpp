@@ -6,6 +6,7 @@
 
 #include "platform/ads/SimulatedAdWorker.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/system/Threading.h"
 
 namespace zabo {
@@ -16,6 +17,22 @@ constexpr int kErrorCannotOpen = 1;
 // Sized and placed like a button of the game: 140 px, 48 px in from the corner.
 constexpr float kCloseSize = 140;
 constexpr float kCloseMargin = 48;
+
+// Placed on the canvas as it is when asked (on the main thread): it follows the screen's shape,
+// and a banner stands on the safe area's bottom edge (or hangs from its top) across the width.
+AdRect OnCanvas(AdRect rect, AdPosition position) {
+  const Vec2 size = CanvasShape::Size();
+  const Insets safe = CanvasShape::Safe();
+  rect.x = 0;
+  rect.width = size.x;
+  rect.y = position == AdPosition::Bottom ? size.y - safe.bottom - rect.height : safe.top;
+  return rect;
+}
+
+AdRect CloseButtonOnCanvas() {
+  const Rect safe = CanvasShape::SafeRect();
+  return {safe.Right() - kCloseMargin - kCloseSize, safe.y + kCloseMargin, kCloseSize, kCloseSize};
+}
 
 template <class Handler, class... Args>
 void CallAll(const std::vector<Handler>& handlers, const Args&... args) {
@@ -111,8 +128,6 @@ struct SimulatedAdNetwork::Core {
         o.view.kind = kind;
         o.view.adUnitId = ad->adUnitId;
         o.view.length = kind == AdOverlay::Kind::Rewarded ? options.rewardedSeconds : 0;
-        o.view.closeButton = {kCanvasWidth - kCloseMargin - kCloseSize, kCloseMargin, kCloseSize,
-                              kCloseSize};
         o.ad = ad;
         o.onEarned = std::move(onEarned);
         overlay = std::move(o);
@@ -304,8 +319,7 @@ std::shared_ptr<BannerView> SimulatedAdNetwork::CreateBannerView(const std::stri
   banner.strip.adUnitId = adUnitId;
   banner.strip.position = position;
   const float height = std::min(kCanvasHeight, BannerHeightAcross(size, kCanvasWidth));
-  banner.strip.rect = {0, position == AdPosition::Bottom ? kCanvasHeight - height : 0, kCanvasWidth,
-                       height};
+  banner.strip.rect = {0, 0, kCanvasWidth, height};
   core_->banners.emplace(id, std::move(banner));
   return std::make_shared<SimBanner>(core_, id);
 }
@@ -346,7 +360,9 @@ void SimulatedAdNetwork::LoadRewarded(const std::string& adUnitId, const AdReque
 std::optional<AdOverlay> SimulatedAdNetwork::CurrentOverlay() const {
   std::lock_guard lock(core_->mutex);
   if (!core_->overlay) return std::nullopt;
-  return core_->overlay->view;
+  AdOverlay view = core_->overlay->view;
+  view.closeButton = CloseButtonOnCanvas();
+  return view;
 }
 
 void SimulatedAdNetwork::CloseOverlay() {
@@ -371,7 +387,7 @@ bool SimulatedAdNetwork::Tap(float x, float y) {
   {
     std::lock_guard lock(core_->mutex);
     if (!core_->overlay) return false;
-    onClose = core_->overlay->view.closeButton.Contains(x, y);
+    onClose = CloseButtonOnCanvas().Contains(x, y);
   }
   if (onClose) CloseOverlay();
   return true;
@@ -404,7 +420,10 @@ std::vector<AdBannerStrip> SimulatedAdNetwork::Banners() const {
   std::lock_guard lock(core_->mutex);
   std::vector<AdBannerStrip> strips;
   for (const auto& [id, banner] : core_->banners)
-    if (!banner.destroyed) strips.push_back(banner.strip);
+    if (!banner.destroyed) {
+      strips.push_back(banner.strip);
+      strips.back().rect = OnCanvas(banner.strip.rect, banner.strip.position);
+    }
   return strips;
 }
 

@@ -20,7 +20,7 @@ enum class AdFillMode { Fill, NoFill, FailOpen };
 // What the delays of the simulated network are measured in.
 enum class AdClock { Wall, Game };
 
-// A rectangle in canvas pixels (1080 x 1920), origin at the top-left corner, y downwards.
+// A rectangle in canvas pixels, origin at the top-left corner, y downwards.
 struct AdRect {
   float x = 0, y = 0, width = 0, height = 0;
   bool Contains(float px, float py) const {
@@ -36,7 +36,7 @@ struct AdOverlay {
   float secondsShown = 0;  // unscaled time since it opened
   float length = 0;        // rewarded: seconds until the video ends by itself; 0 for interstitials
   bool ended = false;      // rewarded: watched to its end, reward reported
-  AdRect closeButton;      // top-right
+  AdRect closeButton;      // top-right, inside the safe area
 };
 
 // A banner strip, drawn by the presentation layer when it is loaded and visible.
@@ -45,7 +45,7 @@ struct AdBannerStrip {
   AdPosition position = AdPosition::Bottom;
   bool loaded = false;
   bool visible = true;
-  AdRect rect;  // full canvas width, at the bottom (or top) edge
+  AdRect rect;  // the canvas's full width, at the safe area's bottom (or top) edge
 };
 
 // The ad network of desktop and test builds. Like a real SDK it answers on a worker thread of
@@ -66,6 +66,8 @@ class SimulatedAdNetwork : public AdSdk {
     double loadDelaySeconds = 0.3;
     float rewardedSeconds = 2;
   };
+  // The portrait canvas, whose width a banner's height is measured across; the ads are placed on
+  // the canvas of the screen's shape (CanvasShape) as it is when they are asked for.
   static constexpr float kCanvasWidth = 1080;
   static constexpr float kCanvasHeight = 1920;
 

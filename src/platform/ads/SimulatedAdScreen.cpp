@@ -40,6 +40,8 @@ void PlaceAt(SceneObject& widget, const AdRect& r) {
   rect->AnchorMin({0, 0});
   rect->AnchorMax({0, 0});
   rect->Pivot({0, 0});
+  // The network's rectangles are in canvas pixels and keep clear of the notch themselves.
+  rect->CanvasArea(RectTransform::Area::Whole);
   rect->AnchoredPosition({r.x, r.y});
   rect->SizeDelta({r.width, r.height});
 }

@@ -2,10 +2,13 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/Rect.h"
+#include "platform/render/CanvasShape.h"
 
 namespace zabo {
 
+// Of the portrait canvas: a taller or wider canvas shows more of the world, not a bigger one. The
+// view's centre is the safe area's, so that a notch or a home bar never takes from one side of
+// what the portrait canvas showed.
 float Camera::PixelsPerUnit() const {
   return CanvasSize::Height / (2 * size_);
 }
@@ -13,13 +16,15 @@ float Camera::PixelsPerUnit() const {
 Vec3 Camera::ScreenToWorld(Vec2 p) const {
   const Vec3 c = Object().Position();
   const float ppu = PixelsPerUnit();
-  return {c.x + (p.x - CanvasSize::Width / 2) / ppu, c.y + (CanvasSize::Height / 2 - p.y) / ppu, 0};
+  const Vec2 middle = CanvasShape::SafeRect().Center();
+  return {c.x + (p.x - middle.x) / ppu, c.y + (middle.y - p.y) / ppu, 0};
 }
 
 Vec2 Camera::WorldToScreen(Vec3 w) const {
   const Vec3 c = Object().Position();
   const float ppu = PixelsPerUnit();
-  return {CanvasSize::Width / 2 + (w.x - c.x) * ppu, CanvasSize::Height / 2 - (w.y - c.y) * ppu};
+  const Vec2 middle = CanvasShape::SafeRect().Center();
+  return {middle.x + (w.x - c.x) * ppu, middle.y - (w.y - c.y) * ppu};
 }
 
 Camera* Camera::Main() {

@@ -6,8 +6,9 @@
 namespace zabo {
 
 // An orthographic camera for the world. Its object's position is the centre of the view; the
-// size is half the height of the view in world units, the width follows from the portrait
-// canvas. World y points up, canvas y points down.
+// size is half the height of the view on the portrait canvas in world units; a canvas grown to
+// the screen's shape shows more of the world around that view, which is centred in its safe area.
+// World y points up, canvas y points down.
 class Camera : public Component {
   ZABO_COMPONENT(Camera)
  public:
@@ -27,7 +28,7 @@ class Camera : public Component {
 
   // Canvas pixels per world unit.
   float PixelsPerUnit() const;
-  // Canvas pixels (1080 x 1920, origin top left) to world coordinates (z = 0) and back.
+  // Canvas pixels (origin top left) to world coordinates (z = 0) and back.
   Vec3 ScreenToWorld(Vec2 canvasPixel) const;
   Vec2 WorldToScreen(Vec3 world) const;
 

@@ -13,11 +13,12 @@ Letterbox Letterbox::Fit(Vec2 drawableSize, Vec2 canvasSize) {
   return box;
 }
 
-Vec2 Letterbox::WindowToCanvas(Vec2 windowPoint, Vec2 windowSize, Vec2 drawableSize) {
+Vec2 Letterbox::WindowToCanvas(Vec2 windowPoint, Vec2 windowSize, Vec2 drawableSize,
+                               Vec2 canvasSize) {
   const Vec2 density{windowSize.x > 0 ? drawableSize.x / windowSize.x : 1,
                      windowSize.y > 0 ? drawableSize.y / windowSize.y : 1};
   const Vec2 drawable{windowPoint.x * density.x, windowPoint.y * density.y};
-  return Fit(drawableSize).DrawableToCanvas(drawable);
+  return Fit(drawableSize, canvasSize).DrawableToCanvas(drawable);
 }
 
 }  // namespace zabo

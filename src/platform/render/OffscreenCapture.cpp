@@ -1,5 +1,6 @@
 #include "platform/render/OffscreenCapture.h"
 
+#include "platform/render/CanvasShape.h"
 #include "platform/render/SdlRenderer.h"
 
 namespace zabo {
@@ -9,9 +10,10 @@ OffscreenCapture::OffscreenCapture() = default;
 OffscreenCapture::~OffscreenCapture() = default;
 
 void OffscreenCapture::Start() {
-  if (!renderer_)
-    renderer_ = SdlRenderer::CreateOffscreen(static_cast<int>(CanvasSize::Width),
-                                             static_cast<int>(CanvasSize::Height));
+  // Made again when the canvas has changed its shape since.
+  const Vec2 size = CanvasShape::Size();
+  if (!renderer_ || renderer_->OutputSize() != size)
+    renderer_ = SdlRenderer::CreateOffscreen(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 const Bitmap& OffscreenCapture::Take(const DrawList& list) {

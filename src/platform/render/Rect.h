@@ -25,7 +25,8 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// The portrait canvas that every screen is laid out on, letterboxed into any window.
+// The portrait canvas that every screen is designed on: the least canvas there is. On a screen of
+// another shape it grows in one direction (CanvasShape), and the world keeps its pixels per unit.
 struct CanvasSize {
   static constexpr float Width = 1080;
   static constexpr float Height = 1920;

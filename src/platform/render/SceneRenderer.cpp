@@ -8,6 +8,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/ui/UiTree.h"
@@ -85,9 +86,8 @@ void SceneRenderer::AddCanvases(const Engine& engine, DrawList& list, Color wash
   bool dimmed = false, washed = wash.a <= 0;
   auto addWash = [&] {
     // Wider than any canvas, which grows with the window.
-    list.AddRect(
-        {-CanvasSize::Width, -CanvasSize::Height, 3 * CanvasSize::Width, 3 * CanvasSize::Height},
-        wash);
+    const Vec2 size = CanvasShape::Size();
+    list.AddRect({-size.x, -size.y, 3 * size.x, 3 * size.y}, wash);
     washed = true;
   };
   for (const UiNode& node : nodes) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/WindowPresenter.h"
@@ -14,9 +15,12 @@ namespace zabo {
 SdlFrontend::SdlFrontend(Options options)
     : options_(std::move(options)), events_([this](Vec2 p) { return WindowToCanvas(p); }) {
   if (options_.window) {
+    shapeBefore_ = CanvasShape::Size();
+    safeBefore_ = CanvasShape::Safe();
     window_ =
         std::make_unique<SdlWindow>(options_.title, options_.windowWidth, options_.windowHeight);
     presenter_ = std::make_unique<WindowPresenter>(window_->Native());
+    FollowWindowShape();
     // Renderers may claim a vsync their window does not have, so every window is paced; where
     // the display does set the pace, the wait is nothing. The dummy driver shows nothing to
     // anyone: its runs go as fast as they can. The browser paces the page's frames itself, and
@@ -28,18 +32,31 @@ SdlFrontend::SdlFrontend(Options options)
   if (options_.capture != Capture::None) offscreen_.Start();
 }
 
-SdlFrontend::~SdlFrontend() = default;
+SdlFrontend::~SdlFrontend() {
+  // The canvas goes back to what it was before the window: a headless run's, or another's.
+  if (window_) CanvasShape::Restore(shapeBefore_, safeBefore_);
+}
 
 Vec2 SdlFrontend::WindowToCanvas(Vec2 p) const {
   if (!window_) return p;
   const Vec2 size = window_->Size();
-  return Letterbox::WindowToCanvas(p, size, presenter_->OutputSize());
+  return Letterbox::WindowToCanvas(p, size, presenter_->OutputSize(), CanvasShape::Size());
 }
 
 void SdlFrontend::PollEvents(Engine& engine) {
   if (!window_) return;
   events_.Poll(engine);
   if (events_.TakeWindowChanged()) presenter_->Invalidate();
+  FollowWindowShape();
+}
+
+void SdlFrontend::FollowWindowShape() {
+  // In drawable pixels, which the canvas is fitted to; the insets come in window coordinates.
+  const Vec2 drawable = presenter_->OutputSize(), window = window_->Size();
+  const float density = window.x > 0 ? drawable.x / window.x : 1;
+  const Insets safe = window_->SafeInsets();
+  CanvasShape::UseScreen(drawable, {safe.left * density, safe.top * density, safe.right * density,
+                                    safe.bottom * density});
 }
 
 void SdlFrontend::RequestQuit(Engine& engine) {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/Bitmap.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/render/OffscreenCapture.h"
 #include "platform/window/FramePacer.h"
 #include "platform/window/NoDisplayError.h"
@@ -16,12 +17,12 @@ namespace zabo {
 class SdlWindow;
 class WindowPresenter;
 
-// The engine's frontend on SDL2: a resizable, high-density-aware window with vsync, showing the
-// 1080 x 1920 canvas letterboxed; the mouse (which SDL also feeds from the first finger) as the
-// pointer; Escape and a phone's Back key as the back key; closing the window quits; going to the
-// background (or minimising) pauses the game's time and its sound until it comes back.
-// Screenshots are drawn offscreen with SDL's software renderer, with or without a window.
-// This ties together the window (SdlWindow), its events (WindowEvents), what it shows
+// The engine's frontend on SDL2: a resizable, high-density-aware window with vsync, filled by the
+// canvas, which takes the window's shape (CanvasShape); the mouse (which SDL also feeds from the
+// first finger) as the pointer; Escape and a phone's Back key as the back key; closing the window
+// quits; going to the background (or minimising) pauses the game's time and its sound until it
+// comes back. Screenshots are drawn offscreen with SDL's software renderer, with or without a
+// window. This ties together the window (SdlWindow), its events (WindowEvents), what it shows
 // (WindowPresenter) at its pace (FramePacer), and the offscreen frames (OffscreenCapture).
 //
 // On Android the Back key is trapped so that the game sees it first; a press the game leaves
@@ -56,7 +57,7 @@ class SdlFrontend : public Frontend {
   const Bitmap& LastCapture() const { return offscreen_.Last(); }
   // Draws the scene offscreen now and keeps it as the last capture.
   const Bitmap& CaptureNow(Engine& engine);
-  // What the window shows now, in its own pixels (letterbox bars included); empty without one.
+  // What the window shows now, in its own pixels; empty without one.
   Bitmap ReadWindow() const;
   // Writes the last capture as PNG (drawing one now if there is none); throws on failure.
   void SaveScreenshot(const std::string& path, Engine& engine);
@@ -74,6 +75,11 @@ class SdlFrontend : public Frontend {
   OffscreenCapture offscreen_;
   std::unique_ptr<WindowPresenter> presenter_;
   std::optional<FramePacer> pacer_;  // someone watches: at most 60 frames a second
+
+  // The canvas takes the window's shape and safe insets, before a frame is laid out.
+  void FollowWindowShape();
+  Vec2 shapeBefore_{};
+  Insets safeBefore_{};
 };
 
 }  // namespace zabo

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/CanvasShape.h"
+
 namespace zabo {
 namespace {
 
@@ -61,7 +63,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
   const std::vector<std::uint32_t> white(16, 0xFFFFFFFF);
   white_ = TextureCache::MakeTexture(renderer_, format_, 4, 4, white.data(), software_);
   // A window's scale is known before its first frame, in time for pictures prepared ahead.
-  if (!surface_) Sprite::ShownScale(Letterbox::Fit(OutputSize()).scale);
+  if (!surface_) Sprite::ShownScale(Letterbox::Fit(OutputSize(), CanvasShape::Size()).scale);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -96,17 +98,17 @@ Vec2 SdlRenderer::OutputSize() const {
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
-  box_ = Letterbox::Fit(OutputSize());
+  box_ = Letterbox::Fit(OutputSize(), CanvasShape::Size());
   if (!surface_) Sprite::ShownScale(box_.scale);
   turned_.StartFrame(list);
   textures_.StartFrame(list, box_.scale);
-  // The bars: a deeper shade of the background, so the canvas reads as the screen.
-  const Color bar{list.clearColor.r * 0.82f, list.clearColor.g * 0.74f, list.clearColor.b * 0.68f,
-                  1};
+  // What the canvas's rounding to whole pixels leaves (a pixel at most) in the background's
+  // colour, so that no edge shows.
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, Channel(bar.r), Channel(bar.g), Channel(bar.b), 255);
+  SDL_SetRenderDrawColor(renderer_, Channel(list.clearColor.r), Channel(list.clearColor.g),
+                         Channel(list.clearColor.b), 255);
   SDL_RenderClear(renderer_);
-  const Rect canvas = box_.CanvasToDrawable(Rect{0, 0, CanvasSize::Width, CanvasSize::Height});
+  const Rect canvas = box_.CanvasToDrawable(CanvasShape::Whole());
   const SDL_FRect canvasRect{canvas.x, canvas.y, canvas.w, canvas.h};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, Channel(list.clearColor.r), Channel(list.clearColor.g),

@@ -4,9 +4,9 @@
 
 namespace zabo {
 
-// The root of a user interface: its object's children are laid out on the whole 1080 x 1920
-// canvas and drawn over the world. Canvases with a higher sorting order are drawn later (on top)
-// and get the pointer first.
+// The root of a user interface: its object's children are laid out on the whole canvas
+// (CanvasShape), those pinned to a point of it inside its safe area, and drawn over the world.
+// Canvases with a higher sorting order are drawn later (on top) and get the pointer first.
 class Canvas : public Component {
   ZABO_COMPONENT(Canvas)
  public:

@@ -17,6 +17,9 @@ struct UiDrawContext {
   Vec2 offset{};
   zabo::Color tint = zabo::Color::White();  // from groups and button states
   std::optional<Rect> clip;
+  // On a canvas's own context and its layers over all of it: the part clear of a phone's notch
+  // and home bar.
+  std::optional<Rect> safe;
 
   Vec2 ToCanvas(Vec2 p) const { return {p.x * scale.x + offset.x, p.y * scale.y + offset.y}; }
   Rect ToCanvas(const Rect& r) const {

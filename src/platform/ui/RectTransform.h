@@ -32,6 +32,13 @@ class RectTransform : public Component {
   void AnchoredPosition(Vec2 p) { position_ = p; }
   Vec2 SizeDelta() const { return size_; }
   void SizeDelta(Vec2 s) { size_ = s; }
+  // What a widget straight under a canvas (or a layer over all of it) is laid out in: by its
+  // anchors (pinned to a point, the safe area; stretched, the whole canvas, each direction on its
+  // own), always the safe area (a panel's frame, which stands on the banner and clears the notch),
+  // or always the whole canvas (a widget placed at canvas pixels).
+  enum class Area { ByAnchors, Safe, Whole };
+  Area CanvasArea() const { return area_; }
+  void CanvasArea(Area area) { area_ = area; }
 
   // The rectangle inside a parent rectangle, before any scale.
   Rect LocalRect(const Rect& parent) const;
@@ -56,6 +63,7 @@ class RectTransform : public Component {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 position_{};
   Vec2 size_{100, 100};
+  Area area_ = Area::ByAnchors;
   float visualScale_ = 1;
   float motionScale_ = 1;
   Vec2 motionOffset_{};

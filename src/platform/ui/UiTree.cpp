@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/PopMotion.h"
 #include "platform/ui/RectTransform.h"
@@ -27,13 +28,35 @@ struct Motion {
   bool Any() const { return scale != 1 || offset.x != 0 || offset.y != 0 || alpha != 1; }
 };
 
+// What a widget straight under a canvas (or under a layer over all of it) is laid out in. Pinned to
+// a point of the screen (a score at the top, a button in a corner) it keeps inside the safe area;
+// stretched across (a backdrop, a background) it reaches the real edges. Each direction on its own.
+Rect ParentRect(const RectTransform& rt, const UiDrawContext& parent) {
+  using Area = RectTransform::Area;
+  if (!parent.safe || rt.CanvasArea() == Area::Whole) return parent.local;
+  Rect r = parent.local;
+  const Rect& safe = *parent.safe;
+  const bool always = rt.CanvasArea() == Area::Safe;
+  if (always || rt.AnchorMin().x == rt.AnchorMax().x) {
+    r.x = safe.x;
+    r.w = safe.w;
+  }
+  if (always || rt.AnchorMin().y == rt.AnchorMax().y) {
+    r.y = safe.y;
+    r.h = safe.h;
+  }
+  return r;
+}
+
 // Lays out `object` inside its parent's context: its rectangle, then its scale about its pivot,
 // then, for the drawing, its motion.
 UiDrawContext Place(const SceneObject& object, const UiDrawContext& parent, bool isRoot,
                     const Motion& motion = {}) {
   UiDrawContext c = parent;
   const RectTransform* rt = object.GetComponent<RectTransform>();
-  c.local = isRoot || !rt ? parent.local : rt->LocalRect(parent.local);
+  c.local = isRoot || !rt ? parent.local : rt->LocalRect(ParentRect(*rt, parent));
+  // A layer over the whole canvas (a dimming, a dialog's backdrop) passes the safe area on.
+  if (c.safe && !(c.local == parent.local)) c.safe.reset();
   const Vec3 s3 = object.LocalScale();
   // A pressed button's shrink is part of what the pointer sees, as it always was: a release
   // near its edge counts as one off it.
@@ -63,7 +86,8 @@ UiDrawContext Place(const SceneObject& object, const UiDrawContext& parent, bool
 
 UiDrawContext CanvasContext() {
   UiDrawContext c;
-  c.local = {0, 0, CanvasSize::Width, CanvasSize::Height};
+  c.local = CanvasShape::Whole();
+  c.safe = CanvasShape::SafeRect();
   return c;
 }
 

@@ -4,6 +4,18 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page's safe-area insets in CSS pixels (left, top, right, bottom), which web/shell.html
+// keeps in Module.safeInsets; 0 where it has none.
+EM_JS(float, PageSafeInset, (int side), {
+  const insets = Module['safeInsets'];
+  const value = insets ? Number(insets[side]) : 0;
+  return isFinite(value) && value > 0 ? value : 0;
+});
+#endif
+
 namespace zabo {
 
 SdlWindow::SdlWindow(const std::string& title, int width, int height) {
@@ -45,6 +57,14 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
 SdlWindow::~SdlWindow() {
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Insets SdlWindow::SafeInsets() const {
+#ifdef __EMSCRIPTEN__
+  return {PageSafeInset(0), PageSafeInset(1), PageSafeInset(2), PageSafeInset(3)};
+#else
+  return {};
+#endif
 }
 
 Vec2 SdlWindow::Size() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/window/NoDisplayError.h"
 
 struct SDL_Window;
@@ -27,6 +28,10 @@ class SdlWindow {
   const std::string& Driver() const { return driver_; }
   // In window coordinates, which on a high-density screen are fewer than its pixels.
   Vec2 Size() const;
+  // What a phone's notch, corners and home bar cover, in window coordinates: in the page, its
+  // env(safe-area-inset-*) as web/shell.html reads them; none on the desktop, where SDL2 has no
+  // call that tells them.
+  Insets SafeInsets() const;
 
  private:
   SDL_Window* window_ = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CanvasShape.h"
 #include "platform/render/SdlFrontend.h"
 
 namespace zabo {
@@ -41,11 +42,13 @@ class SdlFrontendTest : public ::testing::Test {
   std::unique_ptr<SdlFrontend> frontend_;
 };
 
-TEST_F(SdlFrontendTest, MousePositionsArriveInCanvasPixelsThroughTheLetterbox) {
+TEST_F(SdlFrontendTest, MousePositionsArriveInPixelsOfTheCanvasOfTheWindowsShape) {
+  // The square window's canvas keeps the portrait height and grows as wide.
+  ASSERT_EQ(CanvasShape::Size(), (Vec2{1920, 1920}));
   Push(Button(SDL_MOUSEBUTTONDOWN, 500, 500));
   engine_.Frame();
   EXPECT_TRUE(engine_.GetInput().PressedThisFrame());
-  EXPECT_NEAR(engine_.GetInput().PressPosition().x, 540, 0.5f);
+  EXPECT_NEAR(engine_.GetInput().PressPosition().x, 960, 0.5f);
   EXPECT_NEAR(engine_.GetInput().PressPosition().y, 960, 0.5f);
 
   // A touch comes as the mouse events SDL makes of it; the finger event itself adds nothing.
@@ -56,7 +59,7 @@ TEST_F(SdlFrontendTest, MousePositionsArriveInCanvasPixelsThroughTheLetterbox) {
   engine_.Frame();
   EXPECT_TRUE(engine_.GetInput().ReleasedThisFrame());
   EXPECT_FALSE(engine_.GetInput().PressedThisFrame());
-  EXPECT_NEAR(engine_.GetInput().ReleasePosition().x, 0, 1);
+  EXPECT_NEAR(engine_.GetInput().ReleasePosition().x, 219 * 1.92f, 1);
   EXPECT_NEAR(engine_.GetInput().ReleasePosition().y, 0, 1);
 
   Push(Button(SDL_MOUSEBUTTONDOWN, 500, 500));  // the right button is not the pointer
@@ -69,18 +72,19 @@ TEST_F(SdlFrontendTest, MousePositionsArriveInCanvasPixelsThroughTheLetterbox) {
   EXPECT_FALSE(engine_.GetInput().PressedThisFrame());
 }
 
-TEST_F(SdlFrontendTest, SquareWindowShowsTheCanvasBetweenTwoBars) {
+TEST_F(SdlFrontendTest, ASquareWindowIsFilledAndGivesItsCanvasBackWhenItCloses) {
   engine_.CreateObject("Camera").AddComponent<Camera>().BackgroundColor(Color::Rgb(200, 100, 50));
   engine_.Frame();
   const Bitmap window = frontend_->ReadWindow();
   ASSERT_EQ(window.Width(), 1000);
-  const Color canvas = window.Average(300, 100, 400, 800);
-  EXPECT_NEAR(canvas.r, 200 / 255.0f, 0.01f);
-  EXPECT_NEAR(canvas.g, 100 / 255.0f, 0.01f);
-  for (int x : {0, 200, 790, 990}) {  // the bars: 218.75 pixels on each side, a darker shade
-    const Color bar = window.Average(x, 400, 10, 10);
-    EXPECT_LT(bar.r, canvas.r - 0.05f) << x;
+  for (int x : {0, 200, 500, 990}) {  // where the bars were: the game's colour edge to edge
+    const Color seen = window.Average(x, 400, 10, 10);
+    EXPECT_NEAR(seen.r, 200 / 255.0f, 0.01f) << x;
+    EXPECT_NEAR(seen.g, 100 / 255.0f, 0.01f) << x;
   }
+  engine_.SetFrontend(nullptr);
+  frontend_.reset();
+  EXPECT_EQ(CanvasShape::Size(), (Vec2{1080, 1920}));
 }
 
 TEST_F(SdlFrontendTest, BackgroundStopsTimeAndSoundUntilForeground) {
