@@ -45,7 +45,7 @@ using Kind = ReplayFile::Event::Kind;
 using Type = Input::EventType;
 
 // One kind of event line: its word, what it stands for and how many numbers follow (the wheel's
-// notches, or a place on the canvas).
+// notches, a place on the canvas, or the canvas's size and safe insets).
 struct Shape {
   const char* word;
   Kind kind;
@@ -61,7 +61,19 @@ constexpr Shape kShapes[] = {
     {"ad", Kind::AdTap, Type::Press, 2},
     {"background", Kind::Background, Type::Move, 0},
     {"foreground", Kind::Foreground, Type::Move, 0},
+    {"canvas", Kind::Canvas, Type::Move, 6},
 };
+
+// A canvas the game could have laid out: the portrait canvas grown one way, each inset inside
+// its side.
+bool SaneCanvas(const ReplayFile::Event& e) {
+  constexpr float kLongest = 8 * CanvasSize::Height;
+  const Vec2 c = e.canvas;
+  const Insets& s = e.safe;
+  return c.x >= CanvasSize::Width && c.y >= CanvasSize::Height && c.x <= kLongest &&
+         c.y <= kLongest && s.left >= 0 && s.top >= 0 && s.right >= 0 && s.bottom >= 0 &&
+         s.left + s.right < c.x && s.top + s.bottom < c.y;
+}
 
 const Shape& ShapeOf(const ReplayFile::Event& e) {
   for (const Shape& shape : kShapes)
@@ -145,6 +157,9 @@ std::string ReplayFile::Text() const {
     if (shape.numbers == 1) out << ' ' << Number(e.event.notches);
     if (shape.numbers == 2)
       out << ' ' << Number(e.event.position.x) << ' ' << Number(e.event.position.y);
+    if (shape.numbers == 6)
+      for (float v : {e.canvas.x, e.canvas.y, e.safe.left, e.safe.top, e.safe.right, e.safe.bottom})
+        out << ' ' << Number(v);
     out << '\n';
   }
   std::string text = out.str();
@@ -218,6 +233,10 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& given, const std:
       if (shape->numbers == 1) good = Read(numbers[0], e.event.notches);
       if (shape->numbers == 2)
         good = Read(numbers[0], e.event.position.x) && Read(numbers[1], e.event.position.y);
+      if (shape->numbers == 6)
+        good = Read(numbers[0], e.canvas.x) && Read(numbers[1], e.canvas.y) &&
+               Read(numbers[2], e.safe.left) && Read(numbers[3], e.safe.top) &&
+               Read(numbers[4], e.safe.right) && Read(numbers[5], e.safe.bottom) && SaneCanvas(e);
     }
     if (!good) {
       problem = "the replay has a damaged event line: \"" + line + "\"";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Input.h"
+#include "platform/render/CanvasShape.h"
 
 namespace zabo {
 
@@ -25,6 +26,7 @@ namespace zabo {
 //   e 402 back
 //   e 577 wheel -1.5
 //   e 950 ad 990 90
+//   e 0 canvas 1080 2337 0 127 0 92
 //   e 1200 background
 //   e 1500 foreground
 //   ...
@@ -32,11 +34,14 @@ namespace zabo {
 struct ReplayFile {
   struct Event {
     // The player's input; a tap on a full-screen ad, which owns the pointer while it shows; the
-    // game gone to the background, where its time stands still, or come back from it.
-    enum class Kind { Input, AdTap, Background, Foreground };
+    // game gone to the background, where its time stands still, or come back from it; the
+    // canvas taking another shape (the window's, a phone turned), which moves every control.
+    enum class Kind { Input, AdTap, Background, Foreground, Canvas };
     long long frame = 0;
     Input::Event event{Input::EventType::Move, {}};  // the input, or where the ad was tapped
     Kind kind = Kind::Input;
+    Vec2 canvas{};  // the canvas's size and safe insets, in canvas pixels
+    Insets safe{};
   };
   std::string version;
   std::uint64_t seed = 0;

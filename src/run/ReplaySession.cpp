@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/CanvasShape.h"
 #include "run/RunLimits.h"
 
 namespace zabo {
@@ -21,7 +22,17 @@ ReplaySession::ReplaySession(Engine& engine, std::string path, ReplayFile header
       file_.events.push_back(
           {engine_.GetTime().frameCount, {Input::EventType::Press, {x, y}}, Kind::AdTap});
     });
+  // Asked once a frame, just after the window has given the canvas its shape: where the shape
+  // changed, the controls moved, and the replay must move them at the same frame.
   engine_.SetPauseFilter([this](bool paused) {
+    const Vec2 canvas = CanvasShape::Size();
+    const Insets safe = CanvasShape::Safe();
+    if (!(canvas == canvas_ && safe == safe_)) {
+      ReplayFile::Event e{engine_.GetTime().frameCount, {Input::EventType::Move, {}}, Kind::Canvas};
+      e.canvas = canvas_ = canvas;
+      e.safe = safe_ = safe;
+      file_.events.push_back(e);
+    }
     if (paused != paused_)
       file_.events.push_back({engine_.GetTime().frameCount,
                               {Input::EventType::Move, {}},
@@ -37,6 +48,13 @@ SimulatedAdNetwork* ReplaySession::Ads() {
 
 ReplaySession::ReplaySession(Engine& engine, const ReplayFile& replay)
     : engine_(engine), file_(replay) {
+  // The first frame's scene is built before the first frame's input: its canvas is set now, and
+  // held, so that the window that opens next shows the recording's layout.
+  CanvasShape::Hold(canvas_, safe_);
+  for (; next_ < file_.events.size() && file_.events[next_].frame == 0 &&
+         file_.events[next_].kind == ReplayFile::Event::Kind::Canvas;
+       ++next_)
+    CanvasShape::Hold(file_.events[next_].canvas, file_.events[next_].safe);
   engine_.GetInput().SetFeeder([this](std::vector<Input::Event>& queued) {
     queued.clear();
     const long long frame = engine_.GetTime().frameCount;
@@ -48,6 +66,9 @@ ReplaySession::ReplaySession(Engine& engine, const ReplayFile& replay)
           break;
         case ReplayFile::Event::Kind::AdTap:
           if (auto* ads = Ads()) ads->Tap(e.event.position.x, e.event.position.y);
+          break;
+        case ReplayFile::Event::Kind::Canvas:
+          CanvasShape::Hold(e.canvas, e.safe);
           break;
         case ReplayFile::Event::Kind::Background:
         case ReplayFile::Event::Kind::Foreground:
@@ -65,6 +86,7 @@ ReplaySession::~ReplaySession() {
   engine_.GetInput().SetFeeder(nullptr);
   engine_.SetPauseFilter(nullptr);
   if (auto* ads = Ads()) ads->SetTapWatcher(nullptr);
+  CanvasShape::Release();
 }
 
 bool ReplaySession::Finish() {

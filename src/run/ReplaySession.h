@@ -34,6 +34,9 @@ class ReplaySession {
   ReplayFile file_;
   std::size_t next_ = 0;  // the next recorded event to play
   bool paused_ = false;   // in the background, as far as the recording goes
+  // The canvas as the recording last told it: the portrait one until its first canvas event.
+  Vec2 canvas_{CanvasSize::Width, CanvasSize::Height};
+  Insets safe_{};
 };
 
 }  // namespace zabo

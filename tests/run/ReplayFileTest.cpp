@@ -31,6 +31,7 @@ TEST(ReplayFileTest, EveryKindOfEventSurvivesTheText) {
       {50, {Type::Press, {990, 90}}, ReplayFile::Event::Kind::AdTap},
       {60, {Type::Move, {}}, ReplayFile::Event::Kind::Background},
       {61, {Type::Move, {}}, ReplayFile::Event::Kind::Foreground},
+      {62, {Type::Move, {}}, ReplayFile::Event::Kind::Canvas, {1080, 2337.5f}, {0, 127, 0, 92}},
   };
   std::string problem;
   const auto read = ReplayFile::Parse(file.Text(), "v1", problem);
@@ -48,6 +49,8 @@ TEST(ReplayFileTest, EveryKindOfEventSurvivesTheText) {
     EXPECT_EQ(out.event.position, in.event.position) << i;
     EXPECT_EQ(out.event.notches, in.event.notches) << i;
     EXPECT_EQ(out.kind, in.kind) << i;
+    EXPECT_EQ(out.canvas, in.canvas) << i;
+    EXPECT_EQ(out.safe, in.safe) << i;
   }
   EXPECT_EQ(read->Text(), file.Text());
 }
@@ -62,6 +65,10 @@ ReplayFile Recorded() {
   file.frames = 600;
   file.events = {{3, {Input::EventType::Press, {540, 300}}}};
   return file;
+}
+
+ReplayFile::Event Canvas(Vec2 size, Insets safe) {
+  return {10, {Input::EventType::Move, {}}, ReplayFile::Event::Kind::Canvas, size, safe};
 }
 
 // A replay whose checksum was made anew for a header the command line would never take is
@@ -101,6 +108,31 @@ TEST(ReplayFileTest, EveryHeaderFieldIsHeldToTheCommandLinesRange) {
       {"an event after the end", [](ReplayFile& r) { r.events[0].frame = 601; }, "event line"},
       {"an event before the start", [](ReplayFile& r) { r.events[0].frame = -1; }, "event line"},
       {"a pointer at infinity", [inf](ReplayFile& r) { r.events[0].event.position.x = inf; },
+       "event line"},
+      {"a phone's canvas",
+       [](ReplayFile& r) {
+         r.events.push_back(Canvas({1080, 2337}, {0, 127, 0, 92}));
+       },
+       ""},
+      {"a canvas smaller than the portrait one",
+       [](ReplayFile& r) {
+         r.events.push_back(Canvas({540, 960}, {}));
+       },
+       "event line"},
+      {"a canvas of a million pixels across",
+       [](ReplayFile& r) {
+         r.events.push_back(Canvas({1e6f, 1920}, {}));
+       },
+       "event line"},
+      {"insets that cover the canvas",
+       [](ReplayFile& r) {
+         r.events.push_back(Canvas({1080, 1920}, {600, 0, 600, 0}));
+       },
+       "event line"},
+      {"a negative inset",
+       [](ReplayFile& r) {
+         r.events.push_back(Canvas({1080, 1920}, {0, -1, 0, 0}));
+       },
        "event line"},
   };
   for (const Case& c : cases) {

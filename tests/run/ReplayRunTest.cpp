@@ -96,6 +96,23 @@ TEST(ReplayRunTest, ABotGameReplaysToItsSummaryAndADamagedReplayIsRefused) {
   EXPECT_EQ(fromCrLf.out, recorded.out);
 }
 
+// A game laid out for a phone's screen moves every control from where the portrait canvas has
+// it: its replay keeps the canvas, and plays back to the same line with no shape asked for.
+TEST(ReplayRunTest, AGameOnAPhonesCanvasReplaysOnThatCanvas) {
+  TempFolder folder;
+  const auto replay = folder.Path() / "phone.replay";
+  const Outcome recorded = Zabo({"--headless", "--shape", "390x844", "--autoplay", "--seed", "9",
+                                 "--games", "1", "--log-level", "error", "--data-dir",
+                                 (folder.Path() / "a").string(), "--record", replay.string()});
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  ASSERT_NE(recorded.out.find("games=1"), std::string::npos) << recorded.out;
+  EXPECT_NE(Slurp(replay).find("e 0 canvas 1080 2337 "), std::string::npos);
+
+  const Outcome replayed = Replay(replay, folder / "b");
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(replayed.out, recorded.out);
+}
+
 // Only a regular file of bounded size is read as a replay: a folder, a FIFO with no writer, the
 // endless devices and a file past the limit are each refused at once, saying what they are; so
 // is a sound file whose header holds a value out of range, naming the field.

@@ -22,6 +22,7 @@ Rect CanvasShape::SafeRect() {
 }
 
 void CanvasShape::UseScreen(Vec2 screen, Insets safeOnScreen) {
+  if (held_) return;
   size_ = For(screen);
   const bool shaped =
       screen.x > 0 && screen.y > 0 && std::isfinite(screen.x) && std::isfinite(screen.y);

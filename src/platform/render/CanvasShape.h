@@ -38,12 +38,23 @@ class CanvasShape {
     size_ = size;
     safe_ = safe;
   }
+  // A canvas that the screen no longer changes until Release(): a replay lays its screens out as
+  // its recording did, whatever window shows it (the window then shows it with a margin).
+  static void Hold(Vec2 size, Insets safe) {
+    Restore(size, safe);
+    held_ = true;
+  }
+  static void Release() { held_ = false; }
   // Back to the portrait canvas with no insets (between tests).
-  static void Reset() { UseScreen({CanvasSize::Width, CanvasSize::Height}); }
+  static void Reset() {
+    Release();
+    UseScreen({CanvasSize::Width, CanvasSize::Height});
+  }
 
  private:
   static inline Vec2 size_{CanvasSize::Width, CanvasSize::Height};
   static inline Insets safe_{};
+  static inline bool held_ = false;
 };
 
 }  // namespace zabo
