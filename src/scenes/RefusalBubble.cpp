@@ -22,13 +22,16 @@ constexpr Color kBubbleColor{0.35f, 0.22f, 0.15f, 0.9f};
 
 }  // namespace
 
+SpritePtr RefusalBubblePicture() {
+  return RoundedSprite(kBubbleColor, 42, false);
+}
+
 RefusalNote& BuildRefusalNote(Engine& engine) {
   SceneObject& canvas = UiFactory::Canvas(engine, "Refusal Canvas", kCanvasOrder);
   auto& note = canvas.AddComponent<RefusalNote>();
   SceneObject& bubble = UiFactory::Rect(engine, canvas, "Refusal Bubble",
                                         RectTransform({0, 0}, {0, 0}, kBubbleSize, {0.5f, 0}));
-  bubble.AddComponent<Image>(RoundedSprite(kBubbleColor, 42, false), Color::White(), false)
-      .BorderScale(1);
+  bubble.AddComponent<Image>(RefusalBubblePicture(), Color::White(), false).BorderScale(1);
   // The note never stands between a finger and the button under it.
   bubble.AddComponent<CanvasGroup>().BlocksRaycasts(false);
   Text& text =
