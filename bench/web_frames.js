@@ -22,6 +22,15 @@
 // start of the navigation to the game's "First frame on screen"), the bytes the server sent, and
 // for the frames of the game (from its first drop to its end, every merge included) the median,
 // p95, p99 and largest frame interval and own work, with how many exceed 16.7 and 34 ms.
+//
+// Run it: scripts/build-web.sh, then NODE_PATH=/usr/share/nodejs node bench/web_frames.js (two
+// series of a whole game take about 11 minutes). The load alone on a slow phone's network:
+//   node bench/web_frames.js --network slow4g --first-frame-only --runs 3
+// The page that carries the desktop's baked pictures instead of painting them, to weigh the two
+// (a build of its own; the folder holds the desktop build's baked *.png and sprites.tsv):
+//   cmake -S . -B build/web-baked --preset web -DZABO_WEB_BAKED_DIR=FOLDER
+//   cmake --build build/web-baked -j4 --target zabo
+//   node bench/web_frames.js --page build/web-baked/page --network slow4g --first-frame-only
 'use strict';
 const { spawn } = require('child_process');
 const fs = require('fs');
@@ -74,18 +83,19 @@ const INSTRUMENT = `(() => {
     const start = performance.now();
     try { callback(time); } finally { frames.push([time, performance.now() - start]); }
   });
+  const note = (text) => {
+    for (const mark of ['First frame on screen', 'PlayBGM name=PlayTheme', 'First drop of the game',
+      ' ended: score='])
+      if (text.includes(mark) && !(mark in marks)) marks[mark] = [performance.now(), frames.length];
+  };
   const log = console.log.bind(console);
   console.log = (...args) => {
-    const text = args.join(' ');
-    for (const mark of ['First frame on screen', 'First drop of the game', ' ended: score='])
-      if (text.includes(mark) && !(mark in marks)) marks[mark] = [performance.now(), frames.length];
+    note(args.join(' '));
     log(...args);
   };
   const warn = console.warn.bind(console);
   console.warn = (...args) => {
-    const text = args.join(' ');
-    for (const mark of ['First frame on screen', 'First drop of the game', ' ended: score='])
-      if (text.includes(mark) && !(mark in marks)) marks[mark] = [performance.now(), frames.length];
+    note(args.join(' '));
     warn(...args);
   };
 })();`;
@@ -128,11 +138,13 @@ async function serve(folder) {
 async function series(o, served, index) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zabo-bench-'));
   const browser = await launch(profile);
-  let ended = false, failure = null;
+  let ended = false, failure = null, kept = '';
   try {
     const tab = await browser.newTab((type, text) => {
       if (type === 'uncaught' || type === 'error') failure = failure || text;
       if (/^frames=/.test(text)) ended = true;
+      const k = /Pictures kept ready: (.*)/.exec(text);
+      if (k) kept = k[1];
     }, { scale: o.scale });
     const send = (method, params = {}) => browser.send(method, params, tab.sessionId);
     await send('Page.addScriptToEvaluateOnNewDocument', { source: INSTRUMENT });
@@ -170,7 +182,7 @@ async function series(o, served, index) {
     const result = await browser.evaluate(tab, 'window.__bench');
     const first = result.marks['First frame on screen'];
     console.log(`series ${index + 1}: first frame ${(first[0] / 1000).toFixed(2)} s, ` +
-      `${(served.sent() / 1024).toFixed(0)} KiB sent`);
+      `${(served.sent() / 1024).toFixed(0)} KiB sent` + (kept ? `; pictures kept ready: ${kept}` : ''));
     if (o.firstFrameOnly) return;
     const from = result.marks['First drop of the game'][1];
     const to = result.marks[' ended: score='][1];
@@ -181,6 +193,13 @@ async function series(o, served, index) {
       .toFixed(1)} s`);
     console.log('  ' + describe('frame interval', intervals));
     console.log('  ' + describe('own work', game.map((f) => f[1])));
+    // Before the game: the title as it makes the pictures kept ready, and the field's start.
+    const longest = (a, b) => Math.max(0, ...result.frames.slice(a, b).map((f) => f[1]));
+    const title = result.marks['First frame on screen'][1];
+    const start = result.marks['PlayBGM name=PlayTheme'][1];
+    console.log(`  longest own work on the title ${longest(title, start).toFixed(1)} ms (` +
+      `${start - title} frames), from the field's start to the first drop ` +
+      `${longest(start, from).toFixed(1)} ms (${from - start} frames)`);
     const worst = game.map((f, i) => [f[1], i]).sort((a, b) => b[0] - a[0]).slice(0, 5);
     console.log('  longest own work: ' +
       worst.map(([ms, i]) => `${ms.toFixed(1)} ms at frame ${i}`).join(', '));
