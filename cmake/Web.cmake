@@ -67,6 +67,13 @@ function(zabo_web_page target)
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@${PROJECT_SOURCE_DIR}/assets"
     "SHELL:--preload-file ${cut}/NotoSansCJK-Regular.ttc@${font}/NotoSansCJK-Regular.ttc"
     "SHELL:--preload-file ${cut}/NotoSansCJK-Bold.ttc@${font}/NotoSansCJK-Bold.ttc")
+  # To weigh the page that carries the desktop's baked pictures against the one that paints them
+  # (bench/web_frames.js): a folder of them, preloaded where the game looks for its baked art.
+  set(ZABO_WEB_BAKED_DIR "" CACHE PATH "Baked pictures the page carries (none: it paints them)")
+  if(ZABO_WEB_BAKED_DIR)
+    target_link_options(${target} PRIVATE
+                        "SHELL:--preload-file ${ZABO_WEB_BAKED_DIR}@${PROJECT_BINARY_DIR}/baked")
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cut}/NotoSansCJK-Regular.ttc)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest

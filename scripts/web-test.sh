@@ -278,12 +278,16 @@ updated=$(sed -n 's/^updated: //p' "$out/offline.log")
   { echo "web-test: after a new build: ${updated:-nothing}" >&2; exit 1; }
 
 # The drawn run above logged at the debug level every picture painted, read or made a texture:
-# none between the game's first drop and its end (a merge into a new kind waits for no picture).
+# none from the game's first drop on, in play (a merge into a new kind waits for no picture) nor
+# on the screens after it (the game's end, the result, the reward, the title, the store), and
+# it told what the pictures kept ready hold before that drop.
 grep -q "First drop of the game" "$out/run1.log" ||
   { echo "web-test: the drawn run told no drop" >&2; exit 1; }
-if awk '/First drop of the game/ { playing = 1 } / ended: score=/ { playing = 0 }
-        playing && /( the picture |Made the texture of )/' "$out/run1.log" | grep . >&2; then
-  echo "web-test: pictures made during play" >&2
+awk '/First drop of the game/ { exit } /Pictures kept ready: / { told = 1 } END { exit !told }' \
+  "$out/run1.log" || { echo "web-test: no pictures kept ready before the first drop" >&2; exit 1; }
+if awk '/First drop of the game/ { dropped = 1 } dropped && /( the picture |Made the texture of )/' \
+  "$out/run1.log" | grep . >&2; then
+  echo "web-test: pictures made after the first drop" >&2
   exit 1
 fi
 echo "web-test: passed"

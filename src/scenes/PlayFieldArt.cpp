@@ -19,11 +19,12 @@ int Pixels(float units) {
 }
 
 // The picture is read (or painted) when it is first drawn: a run that never draws never reads it.
-// The baker paints it at build time; a picture of this name depends on its size alone.
+// The baker paints it at build time; a picture of this name depends on its size alone, so every
+// game's field shows the one picture of the run (its texture is made once, before the first game).
 SpritePtr Lazy(int w, int h, std::function<void(Painter&)> paint, std::string name,
                float pixelsPerUnit = PlayFieldArt::kPixelsPerUnit, Vec2 pivot = {0.5f, 0.5f}) {
   const std::string key = "field " + name + " " + std::to_string(w) + "x" + std::to_string(h);
-  return BakedArt::Made(key, [=] {
+  return BakedArt::Kept(key, [=] {
     return Sprite::Lazy(
         w, h,
         [w, h, paint] {

@@ -22,6 +22,10 @@ constexpr Color kBubbleColor{0.35f, 0.22f, 0.15f, 0.9f};
 
 }  // namespace
 
+SpritePtr RefusalBubblePicture() {
+  return RoundedSprite(kBubbleColor, 42, false);
+}
+
 RefusalNote& BuildRefusalNote(Engine& engine) {
   SceneObject& canvas = UiFactory::Canvas(engine, "Refusal Canvas", kCanvasOrder);
   auto& note = canvas.AddComponent<RefusalNote>();
@@ -29,8 +33,7 @@ RefusalNote& BuildRefusalNote(Engine& engine) {
                                         RectTransform({0, 0}, {0, 0}, kBubbleSize, {0.5f, 0}));
   // Placed at the canvas pixels of the button it speaks of.
   bubble.GetComponent<RectTransform>()->CanvasArea(RectTransform::Area::Whole);
-  bubble.AddComponent<Image>(RoundedSprite(kBubbleColor, 42, false), Color::White(), false)
-      .BorderScale(1);
+  bubble.AddComponent<Image>(RefusalBubblePicture(), Color::White(), false).BorderScale(1);
   // The note never stands between a finger and the button under it.
   bubble.AddComponent<CanvasGroup>().BlocksRaycasts(false);
   Text& text =

@@ -13,9 +13,11 @@
 #include "content/UiArt.h"
 #include "content/UiFactory.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Task.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -42,12 +44,26 @@ std::shared_ptr<AudioClip> Effect(Resources& resources, const char* name) {
   return resources.Load<AudioClip>(std::string("Audio/SE/") + name);
 }
 
+// The effects are made one in a frame once the sound device is open (on the title), so that a
+// merge into a kind not heard yet does not make its sound in the middle of play; the page, which
+// carries no sound files, would otherwise compose it then.
+Task PrepareEffects(std::vector<std::shared_ptr<AudioClip>> clips) {
+  AudioDevice& device = AudioDevice::Instance();
+  co_await WaitUntil{[] { return !AudioDevice::Instance().Pending(); }};
+  for (const auto& clip : clips) {
+    if (!device.IsOpen()) co_return;
+    device.Prepare(*clip);
+    co_await NextFrame{};
+  }
+}
+
 void PlaceSoundManager(Engine& engine, Resources& resources) {
   auto& manager = engine.CreateObject("SoundManager").AddComponent<SoundManager>();
   for (const char* tune : {SoundNames::kMainTheme, SoundNames::kPlayTheme})
     manager.BGMList.push_back(resources.Load<AudioClip>(std::string("Audio/BGM/") + tune));
   for (const auto& clip : GameSounds::Effects())
     manager.SEList.push_back(Effect(resources, clip->Name().c_str()));
+  engine.StartTask(PrepareEffects(manager.SEList));
   manager.MaxSE = 10;
   manager.buttonClickSE = SoundNames::kClick;
   manager.audioMixerBgmGroup = resources.Load<AudioMixerGroup>(kBgmGroup);

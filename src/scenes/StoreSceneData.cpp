@@ -41,8 +41,7 @@ constexpr float kListTop = 540;
 constexpr float kListBottom = 1510;
 constexpr Color kFade = Color::Rgb(0xFF, 0xEC, 0xDC);
 
-// The backdrop's colour, opaque at the top (or the bottom) of the picture and clear at the other.
-SpritePtr FadeSprite(bool opaqueAtTop) {
+SpritePtr PaintFade(bool opaqueAtTop) {
   constexpr int kHeight = 64;
   Painter p(4, kHeight);
   p.Fill([](float, float) { return -1.0f; },
@@ -70,7 +69,7 @@ ScrollRect& BuildList(Engine& engine, SceneObject& screen, Ref<SceneObject>& con
     const Vec2 anchor{0.5f, edgeY};
     SceneObject& edge =
         UiFactory::Rect(engine, viewport, name, RectTransform(anchor, {0, 0}, {1000, 90}, anchor));
-    edge.AddComponent<Image>(FadeSprite(edgeY == 0), Color::White(), false);
+    edge.AddComponent<Image>(StoreListFade(edgeY == 0), Color::White(), false);
     edge.SetActive(false);
     return Ref<SceneObject>(&edge);
   };
@@ -173,6 +172,11 @@ SceneData StoreSceneData(std::shared_ptr<ShopData> catalogue) {
             items->InstallBindings(container);
           },
           [](Engine& engine) { Build(engine); }};
+}
+
+SpritePtr StoreListFade(bool opaqueAtTop) {
+  static const SpritePtr top = PaintFade(true), bottom = PaintFade(false);
+  return opaqueAtTop ? top : bottom;
 }
 
 }  // namespace zabo

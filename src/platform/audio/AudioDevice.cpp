@@ -145,6 +145,11 @@ std::shared_ptr<const PcmSound> AudioDevice::SoundFor(const AudioClip& clip) {
   return clip.native_;
 }
 
+void AudioDevice::Prepare(const AudioClip& clip) {
+  if (!open_ || (clip.Length() >= kStreamedFrom && !clip.UsableFile().empty())) return;
+  SoundFor(clip);
+}
+
 int AudioDevice::ChannelOf(std::uint64_t ticket) const {
   if (ticket == 0) return -1;
   auto it = std::find(channels_.begin(), channels_.end(), ticket);

@@ -40,6 +40,10 @@ class AudioDevice {
   // For audio sources: starts `clip` on a free channel and returns a ticket for it (0 when
   // silent or no channel is free).
   std::uint64_t Play(const AudioClip& clip, bool loop, float volume);
+  // Makes now what the first play of `clip` would make (its samples where no file holds them,
+  // the mixer's copy), so that the frame of that play (a merge into a new kind) does not wait for
+  // it; nothing when silent, for a streamed tune, or when made already.
+  void Prepare(const AudioClip& clip);
   void Stop(std::uint64_t ticket);
   void SetVolume(std::uint64_t ticket, float volume);
   bool IsPlaying(std::uint64_t ticket) const;

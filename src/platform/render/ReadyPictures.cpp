@@ -1,6 +1,7 @@
 #include "platform/render/ReadyPictures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace zabo {
@@ -38,6 +39,18 @@ std::vector<SpritePtr> ReadyPictures::All(std::uint64_t& generation) {
   for (const std::weak_ptr<Sprite>& sprite : kept.sprites)
     if (SpritePtr s = sprite.lock()) live.push_back(std::move(s));
   return live;
+}
+
+namespace {
+std::atomic<std::uint64_t> g_neededNow{0};
+}  // namespace
+
+void ReadyPictures::NeedAllNow() {
+  ++g_neededNow;
+}
+
+std::uint64_t ReadyPictures::NeededNow() {
+  return g_neededNow.load();
 }
 
 }  // namespace zabo

@@ -19,6 +19,11 @@ class ReadyPictures {
   // Those kept ready that live, and how many times Keep was called (so that a renderer can tell
   // whether it has seen them all).
   static std::vector<SpritePtr> All(std::uint64_t& generation);
+  // Those kept ready still without a texture are needed before the next frame is shown (a game
+  // is about to start): every renderer makes them all at its next frame rather than a few.
+  static void NeedAllNow();
+  // How many times NeedAllNow was called.
+  static std::uint64_t NeededNow();
 };
 
 }  // namespace zabo

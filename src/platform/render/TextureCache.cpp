@@ -100,22 +100,48 @@ void TextureCache::MakeReadyPictures() {
     for (const SpritePtr& sprite : all) keptIds_.insert(sprite->Id());
     keptGeneration_ = generation;
   }
+  // A game about to start needs them all now; else a few a frame, beside the frames before play.
+  const std::uint64_t neededNow = ReadyPictures::NeededNow();
+  const bool allNow = neededNow != neededNow_;
+  neededNow_ = neededNow;
   int made = 0;
-  bool painted = false;
+  bool painted = false, missing = false;
   for (const std::weak_ptr<Sprite>& weak : kept_) {
-    if (made == kReadyPerFrame) break;
     const SpritePtr sprite = weak.lock();
     if (!sprite) continue;
     auto it = textures_.find(sprite->Id());
     if (it != textures_.end() && it->second.scale == TextureScale(*sprite)) continue;
-    // One still to be painted (where nothing paints ahead) is a frame's work of its own.
-    if (!sprite->Ready(TextureScale(*sprite))) {
-      if (painted) continue;
-      painted = true;
+    if (!allNow) {
+      if (made == kReadyPerFrame) {
+        missing = true;
+        break;
+      }
+      // One still to be painted (where nothing paints ahead) is a frame's work of its own.
+      if (!sprite->Ready(TextureScale(*sprite))) {
+        if (painted) {
+          missing = true;
+          continue;
+        }
+        painted = true;
+      }
     }
     TextureFor(sprite);
     ++made;
   }
+  if (made > 0 && !missing) TellKept();
+}
+
+void TextureCache::TellKept() {
+  // What the pictures kept ready hold, told each time the last of them is made.
+  std::size_t count = 0, bytes = 0;
+  for (const std::weak_ptr<Sprite>& weak : kept_)
+    if (const SpritePtr sprite = weak.lock())
+      if (auto it = textures_.find(sprite->Id()); it != textures_.end()) {
+        ++count;
+        bytes += TextureBytes(it->second);
+      }
+  Log::Info("Pictures kept ready: " + std::to_string(count) + " textures, " +
+            std::to_string((bytes + 512) / 1024) + " KiB");
 }
 
 const TextureCache::Cached* TextureCache::TextureFor(const SpritePtr& sprite) {

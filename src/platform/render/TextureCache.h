@@ -72,6 +72,7 @@ class TextureCache {
   void ReadPicturesAhead(const DrawList& list);
   // Takes in new pictures kept ready and makes the textures of a few that have none.
   void MakeReadyPictures();
+  void TellKept();
 
   SDL_Renderer* renderer_;
   std::uint32_t format_;  // of every texture: the renderer's own
@@ -85,6 +86,7 @@ class TextureCache {
   std::vector<std::weak_ptr<Sprite>> kept_;
   std::unordered_set<std::uint64_t> keptIds_;
   std::uint64_t keptGeneration_ = 0;
+  std::uint64_t neededNow_ = 0;  // ReadyPictures::NeededNow() at the last frame
 };
 
 }  // namespace zabo

@@ -190,5 +190,31 @@ TEST(AudioDeviceTest, ALongSoundWithAFileIsStreamedAndADamagedFileIsPlayedWhole)
   device.Close();
 }
 
+// A sound made ahead (on the title) is not made again when it is first played (at a merge):
+// silent, nothing is made for it.
+TEST(AudioDeviceTest, ASoundPreparedAheadIsNotMadeAgainAtItsFirstPlay) {
+  AudioDevice& device = AudioDevice::Instance();
+  device.Close();
+  int makes = 0;
+  const auto clip = std::make_shared<AudioClip>("Chime", 1000, 1, 100, [&makes] {
+    ++makes;
+    return std::vector<float>(100, 0.1f);
+  });
+  SoundDriver driver("no-such-driver");
+  device.Open();
+  device.Prepare(*clip);
+  EXPECT_EQ(makes, 0);
+  driver.Set("dummy");
+  device.Open();
+  ASSERT_TRUE(device.IsOpen());
+  device.Prepare(*clip);
+  EXPECT_EQ(makes, 1);
+  const auto ticket = device.Play(*clip, false, 1);
+  EXPECT_TRUE(device.IsPlaying(ticket));
+  EXPECT_EQ(makes, 1);
+  device.Stop(ticket);
+  device.Close();
+}
+
 }  // namespace
 }  // namespace zabo

@@ -244,5 +244,24 @@ TEST(SdlRendererTest, PicturesKeptReadyAreMadeBeforeTheyAreShownAndKeptWhileThey
   EXPECT_EQ(whole->TextureCount(), withKept - 5);
 }
 
+// A game about to start needs every picture kept ready: those still without a texture are all
+// made at the next frame, not a few in a frame.
+TEST(SdlRendererTest, PicturesKeptReadyAreAllMadeAtTheNextFrameWhenNeededNow) {
+  int paints = 0;
+  std::vector<SpritePtr> kept;
+  for (int i = 0; i < 6; ++i)
+    kept.push_back(Sprite::Lazy(64, 64, [&paints] {
+      ++paints;
+      return Bitmap(64, 64, {10, 20, 30, 255});
+    }));
+  ReadyPictures::Keep(kept);
+  auto whole = SdlRenderer::CreateOffscreen(1080, 1920);
+  whole->Draw(DrawList{});
+  ASSERT_LT(paints, 6);
+  ReadyPictures::NeedAllNow();
+  whole->Draw(DrawList{});
+  EXPECT_EQ(paints, 6);
+}
+
 }  // namespace
 }  // namespace zabo
