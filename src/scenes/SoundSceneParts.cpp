@@ -17,7 +17,6 @@
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Task.h"
 #include "platform/storage/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -46,15 +45,19 @@ std::shared_ptr<AudioClip> Effect(Resources& resources, const char* name) {
 
 // The effects are made one in a frame once the sound device is open (on the title), so that a
 // merge into a kind not heard yet does not make its sound in the middle of play; the page, which
-// carries no sound files, would otherwise compose it then.
-Task PrepareEffects(std::vector<std::shared_ptr<AudioClip>> clips) {
-  AudioDevice& device = AudioDevice::Instance();
-  co_await WaitUntil{[] { return !AudioDevice::Instance().Pending(); }};
-  for (const auto& clip : clips) {
-    if (!device.IsOpen()) co_return;
-    device.Prepare(*clip);
-    co_await NextFrame{};
-  }
+// carries no sound files, would otherwise compose it then. (A frame service rather than a task:
+// clang's sanitizer-coverage build cannot emit this as a coroutine.)
+void PrepareEffects(Engine& engine, std::vector<std::shared_ptr<AudioClip>> clips) {
+  struct Ahead {
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    std::size_t next = 0;
+  };
+  engine.AddFrameService([ahead = std::make_shared<Ahead>(Ahead{std::move(clips)})] {
+    if (ahead->next >= ahead->clips.size()) return;
+    AudioDevice& device = AudioDevice::Instance();
+    if (!device.IsOpen() || device.Pending()) return;
+    device.Prepare(*ahead->clips[ahead->next++]);
+  });
 }
 
 void PlaceSoundManager(Engine& engine, Resources& resources) {
@@ -63,7 +66,7 @@ void PlaceSoundManager(Engine& engine, Resources& resources) {
     manager.BGMList.push_back(resources.Load<AudioClip>(std::string("Audio/BGM/") + tune));
   for (const auto& clip : GameSounds::Effects())
     manager.SEList.push_back(Effect(resources, clip->Name().c_str()));
-  engine.StartTask(PrepareEffects(manager.SEList));
+  PrepareEffects(engine, manager.SEList);
   manager.MaxSE = 10;
   manager.buttonClickSE = SoundNames::kClick;
   manager.audioMixerBgmGroup = resources.Load<AudioMixerGroup>(kBgmGroup);
